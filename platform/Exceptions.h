@@ -1,0 +1,24 @@
+// The exception kinds that event handlers may let escape; TApplication reports them.
+// Plain C++ so that the rule folders (schemes, settings) can raise them without Qt.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+// A text that is not the number or colour it should be.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// A settings-file operation that failed.
+class EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+};

@@ -1,0 +1,1 @@
+#include "schemes/ColorText.h"

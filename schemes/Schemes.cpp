@@ -1,0 +1,1 @@
+#include "schemes/Schemes.h"
