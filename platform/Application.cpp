@@ -1,0 +1,73 @@
+#include "platform/Application.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Forms.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+
+#include <exception>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+void ShowErrorBox(const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : reporter_(ShowErrorBox) {
+    if (QApplication::instance() == nullptr)
+        qtApp_ = std::make_unique<QApplication>(argc, argv);
+    // The main form's close ends the run, not the last window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    title_ = QApplication::applicationName();
+    Application = this;
+}
+
+TApplication::~TApplication() {
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::AdoptForm(TForm* form) {
+    if (mainForm_ == nullptr)
+        mainForm_ = form;
+    form->DoCreate();
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr)
+        return;
+    QObject::connect(mainForm_, &TForm::Closed, QApplication::instance(), &QApplication::quit,
+                     Qt::QueuedConnection);
+    mainForm_->Show();
+    QApplication::exec();
+}
+
+bool TApplication::Dispatch(const std::function<void()>& handler) {
+    QString message;
+    try {
+        handler();
+        return true;
+    } catch (const Exception& e) {
+        message = QString::fromStdString(e.Message());
+    } catch (const std::exception& e) {
+        message = QString::fromLocal8Bit(e.what());
+    }
+    reporter_(title_, ErrorReportText(message));
+    return false;
+}
+
+void TApplication::SetErrorReporter(TErrorReporter reporter) {
+    reporter_ = reporter ? std::move(reporter) : TErrorReporter(ShowErrorBox);
+}
+
+QString TApplication::ErrorReportText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
