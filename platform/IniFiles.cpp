@@ -1,1 +1,27 @@
 #include "platform/IniFiles.h"
+
+#include "platform/Exceptions.h"
+#include "platform/ProfileFile.h"
+
+#include <utility>
+
+namespace {
+constexpr std::size_t kReadBufferSize = 2048;
+}
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+TIniFile::~TIniFile() {
+    FlushPrivateProfile(fileName_);
+}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
+                                 const std::string& defaultValue) const {
+    return GetPrivateProfileString(section, ident, defaultValue, kReadBufferSize, fileName_);
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
+    if (!WritePrivateProfileString(section, ident, value, fileName_)) {
+        throw EIniFileException("Unable to write to " + fileName_);
+    }
+}
