@@ -78,11 +78,11 @@ TShiftState ToShiftState(Qt::KeyboardModifiers modifiers, Qt::MouseButtons butto
 
 } // namespace
 
-void DispatchEvent(const std::function<void()>& handler) {
+bool DispatchEvent(const std::function<void()>& handler) {
     if (Application != nullptr)
-        Application->Dispatch(handler);
-    else
-        handler();
+        return Application->Dispatch(handler);
+    handler();
+    return true;
 }
 
 void SetDesignBounds(QWidget* control, int left, int top, int width, int height) {

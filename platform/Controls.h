@@ -36,8 +36,9 @@ void SetTabStop(QWidget* control, bool tabStop);
 // Whether keyboard navigation may move the focus to the control at all.
 bool CanTakeFocus(const QWidget* control);
 
-// Runs an event handler through the application's dispatch point.
-void DispatchEvent(const std::function<void()>& handler);
+// Runs an event handler through the application's dispatch point; false when it failed
+// (the failure has then been reported).
+bool DispatchEvent(const std::function<void()>& handler);
 
 // A plain rectangle: a 1-pixel outline in the pen colour around the brush colour.
 // It takes no focus; mouse input reaches it through its container (TPanel).

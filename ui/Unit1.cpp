@@ -1,6 +1,10 @@
 #include "ui/Unit1.h"
 
+#include "platform/ExePath.h"
+#include "platform/IniFiles.h"
+#include "schemes/ColorText.h"
 #include "schemes/Schemes.h"
+#include "settings/SettingsFile.h"
 #include "ui/Unit2.h"
 
 #include <QtGui/QGuiApplication>
@@ -10,7 +14,7 @@ TForm1* Form1 = nullptr;
 TRowValues RowValues{};
 TColor BackColor = 0;
 TColor TextColor = 0;
-QString IniFileName;
+std::string IniFileName;
 
 namespace {
 
@@ -196,14 +200,59 @@ void TForm1::BuildControls() {
 
 void TForm1::FormCreate(TObject*) {
     RowValues.fill(0);
-    BackColor = clBlue;
-    TextColor = clWhite;
+    IniFileName = IniFileNameFor(ExecutablePath());
+    const std::string section(kSettingsSection);
+    const std::array<TRadioButton*, 7> buttons = SchemeButtons();
+    {
+        const TIniFile ini(IniFileName);
+        // Each flag is applied before the next is read: a set flag selects its button,
+        // which runs its scheme at once; a clear one only deselects.
+        for (std::size_t i = 0; i < kFlagKeyCount; ++i) {
+            const SettingKey& key = kSettingKeys[i];
+            const std::string text = ini.ReadString(section, std::string(key.Name), std::string());
+            buttons[static_cast<std::size_t>(key.ButtonIndex)]->SetChecked(ReadFlag(text, key.FlagDefault));
+        }
+        // An unreadable colour is reported, then its default stands, so that start-up
+        // still ends with a usable pair, every cell unlit and the line shown.
+        auto readColor = [&](const SettingKey& key) {
+            const std::string defaultText(key.ColorDefault);
+            const std::string text = ini.ReadString(section, std::string(key.Name), defaultText);
+            TColor color = TextToColor(defaultText);
+            DispatchEvent([&] { color = TextToColor(text); });
+            return color;
+        };
+        BackColor = readColor(kBackColorKey);
+        TextColor = readColor(kTextColorKey);
+    }
+    // A pair of equal colours would make lit and unlit look alike and let the row
+    // values run past 31: fall back to the default pair.
+    if (BackColor == TextColor) {
+        BackColor = TextToColor(std::string(kBackColorKey.ColorDefault));
+        TextColor = TextToColor(std::string(kTextColorKey.ColorDefault));
+    }
+    if (RadioButton1->Checked())
+        RadioButton1Click(RadioButton1);
+    if (RadioButton2->Checked())
+        RadioButton2Click(RadioButton2);
+    if (RadioButton3->Checked())
+        RadioButton3Click(RadioButton3);
     for (int number = 1; number <= 80; ++number)
         ShapeNumber(number)->SetBrushColor(BackColor);
     RefreshOutput();
 }
 
-void TForm1::FormCloseQuery(TObject*, bool&) {}
+void TForm1::FormCloseQuery(TObject*, bool&) {
+    const std::string section(kSettingsSection);
+    const std::array<TRadioButton*, 7> buttons = SchemeButtons();
+    TIniFile ini(IniFileName);
+    for (std::size_t i = 0; i < kFlagKeyCount; ++i) {
+        const SettingKey& key = kSettingKeys[i];
+        const bool set = buttons[static_cast<std::size_t>(key.ButtonIndex)]->Checked();
+        ini.WriteString(section, std::string(key.Name), std::string(FlagText(set)));
+    }
+    ini.WriteString(section, std::string(kBackColorKey.Name), ColorToText(BackColor));
+    ini.WriteString(section, std::string(kTextColorKey.Name), ColorToText(TextColor));
+}
 
 // --- The grid
 

@@ -5,9 +5,8 @@
 #include "model/Character.h"
 #include "platform/Forms.h"
 
-#include <QString>
-
 #include <array>
+#include <string>
 
 class TForm1 : public TForm {
 public:
@@ -83,4 +82,5 @@ extern TForm1* Form1;
 extern TRowValues RowValues;
 extern TColor BackColor;
 extern TColor TextColor;
-extern QString IniFileName;
+// Kept as the bytes the file system uses, so any folder name round-trips.
+extern std::string IniFileName;
