@@ -3,12 +3,20 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
-#include <QtCore/QCoreApplication>
+#include <QtGui/QIcon>
+#include <QtWidgets/QApplication>
 
-int main(int argc, char** argv) {
-    QCoreApplication::setApplicationName(QStringLiteral("Glyphkiln"));
-    TApplication application(argc, argv);
+int main(int, char** argv) {
+    // The program takes no command-line arguments: the toolkit sees the program name only.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    QApplication::setApplicationName(QStringLiteral("Glyphkiln"));
+    TApplication application(toolkitArgc, toolkitArgv);
     application.SetTitle(QStringLiteral("Glyphkiln"));
+    QIcon icon;
+    for (const char* size : {"32.xpm", "48.png", "64.png", "128.png", "256.png"})
+        icon.addFile(QStringLiteral(":/icons/glyphkiln-") + QLatin1String(size));
+    QApplication::setWindowIcon(icon);
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     application.Run();
