@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/ProfileFile.h"
+#include "platform/VirtualStore.h"
 
 #include <utility>
 
@@ -17,11 +18,14 @@ TIniFile::~TIniFile() {
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
                                  const std::string& defaultValue) const {
-    return GetPrivateProfileString(section, ident, defaultValue, kReadBufferSize, fileName_);
+    return GetPrivateProfileString(section, ident, defaultValue, kReadBufferSize,
+                                   VirtualStoreReadPath(fileName_));
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value) {
-    if (!WritePrivateProfileString(section, ident, value, fileName_)) {
+    // The message names the file the program knows, also when the per-user copy was the one that failed.
+    const std::string target = VirtualStoreWritePath(fileName_);
+    if (target.empty() || !WritePrivateProfileString(section, ident, value, target)) {
         throw EIniFileException("Unable to write to " + fileName_);
     }
 }

@@ -1,5 +1,6 @@
 // TIniFile: one settings file, read and written a value at a time through the profile-file functions.
-// Made and released around each use; it holds nothing but the file's path.
+// Made and released around each use; it holds nothing but the file's path. When the file's folder cannot
+// be written, the file's per-user copy stands in for it (VirtualStore.h); messages still name the path given.
 #pragma once
 
 #include <string>

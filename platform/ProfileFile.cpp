@@ -152,6 +152,11 @@ bool Writable(const std::string& path, const struct stat& status) {
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 && (status.st_mode & 0222) != 0;
 }
 
+bool FolderWritable(const std::string& folder) {
+    struct stat status {};
+    return stat(folder.c_str(), &status) == 0 && Writable(folder, status);
+}
+
 // Creates a fresh file beside the target. O_EXCL with a name nobody else is using; a name of our own
 // rather than mkstemp's, so that a new settings file gets the usual 0666 less umask from the kernel.
 int CreateTemporary(const std::string& folder, const std::string& name, mode_t mode, std::string& tempPath) {
@@ -183,8 +188,7 @@ void SyncFolder(const std::string& folder) {
 // the file being replaced, if there is one.
 bool ReplaceFile(const std::string& target, std::string_view content, const struct stat* old) {
     const std::string folder = FolderOf(target);
-    struct stat folderStatus {};
-    if (stat(folder.c_str(), &folderStatus) != 0 || !Writable(folder, folderStatus)) {
+    if (!FolderWritable(folder)) {
         return false;
     }
     std::string tempPath;
@@ -396,6 +400,10 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key, s
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(newKey));
     }
     return ReplaceFile(*target, Join(lines), loaded == LoadResult::Loaded ? &status : nullptr);
+}
+
+bool ProfileFolderWritable(const std::string& path) {
+    return FolderWritable(FolderOf(ResolveTarget(path).value_or(path)));
 }
 
 bool FlushPrivateProfile(const std::string& /*path*/) {

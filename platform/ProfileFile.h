@@ -21,6 +21,10 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 bool WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                const std::string& path);
 
+// True when the folder that a write to `path` puts its file in (that of the end of a chain of symbolic
+// links) exists and can be written, by the same rule as the write itself. Says nothing of the file.
+bool ProfileFolderWritable(const std::string& path);
+
 // The flush that Windows does when asked to write with no section, key or value. Every write here goes
 // straight to the disk, so there is nothing to flush; always true.
 bool FlushPrivateProfile(const std::string& path);
