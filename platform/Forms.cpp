@@ -3,11 +3,13 @@
 #include "platform/Application.h"
 
 #include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +57,7 @@ void TForm::Show() {
 }
 
 TModalResult TForm::ShowModal() {
+    const QPointer<QWidget> previous = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
     modalResult_ = TModalResult::mrNone;
     QEventLoop loop;
@@ -64,6 +67,10 @@ TModalResult TForm::ShowModal() {
         loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
+    // The window that was active before takes the keyboard back; without a window
+    // manager to hand it over, the input focus would fall to the desktop.
+    if (previous != nullptr && previous != this && previous->isVisible())
+        previous->activateWindow();
     return modalResult_ == TModalResult::mrNone ? TModalResult::mrCancel : modalResult_;
 }
 
