@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-comfortaa
   xvfb xauth xdotool xclip x11-utils
+  imagemagick libx11-dev
   dpkg-dev file desktop-file-utils appstream
   python3-xlib xfce4-settings dbus-daemon
   "$@"
