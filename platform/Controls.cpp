@@ -203,17 +203,19 @@ TShape* TPanel::ShapeAt(QPoint position) const {
 }
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        leftCaptured_ = true;
         captureControl_ = ShapeAt(event->position().toPoint());
+    }
     event->accept();
 }
 
 void TPanel::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint position = event->position().toPoint();
     TShape* target = ShapeAt(position);
-    if (event->button() == Qt::LeftButton) {
-        if (captureControl_ != nullptr)
-            target = captureControl_;
+    if (event->button() == Qt::LeftButton && leftCaptured_) {
+        target = captureControl_;
+        leftCaptured_ = false;
         captureControl_ = nullptr;
     }
     event->accept();
@@ -257,7 +259,9 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
 void TButton::SetFont(const TFontSpec& font) { ApplyFont(this, font); }
 
 void TButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+    // Return or the keypad's Enter, with no Shift, Ctrl or Alt held.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         click();
         return;
     }

@@ -85,6 +85,9 @@ private:
     TColor color_ = clBtnFace;
     TBevelCut bevelOuter_ = TBevelCut::bvRaised;
     TBevelCut bevelInner_ = TBevelCut::bvNone;
+    // Set by a left press: the release then goes to captureControl_, or to the panel
+    // itself (no cell) when the press was not on a cell.
+    bool leftCaptured_ = false;
     TShape* captureControl_ = nullptr;
 };
 
