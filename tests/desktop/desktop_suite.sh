@@ -324,6 +324,8 @@ group_about() {
     xdotool key space
     if poll is_shown About; then
         pass "the main window has the keyboard again after the About window closed"
+        about=$(window_named About)
+        poll has_focus "$about" || fail "the About window did not get the keyboard at its third showing"
         xdotool key Return
         if poll is_hidden About; then pass "\"Close\" has the focus again at the next showing"; else fail "Enter at the next showing did not close the About window"; fi
     else
@@ -347,8 +349,8 @@ group_about() {
         wait_moved() { [[ "$(position "$win")" == "$main" ]]; }
         poll wait_moved || fail "the main window did not move to $main"
         open_about "$expected" "$description"
+        screenshot "about-placed-$i"
         xdotool windowmove "$about" 50 50
-        screenshot "about-moved-$i"
         click_about_close
     done
     finish
