@@ -3,6 +3,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
+#include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtWidgets/QApplication>
 
@@ -11,6 +12,8 @@ int main(int, char** argv) {
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
     QApplication::setApplicationName(QStringLiteral("Glyphkiln"));
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glyphkiln.Glyphkiln"));
     TApplication application(toolkitArgc, toolkitArgv);
     application.SetTitle(QStringLiteral("Glyphkiln"));
     QIcon icon;
