@@ -361,9 +361,24 @@ void TMemo::SetText(const QString& text) {
 
 void TMemo::SetLines(const QStringList& lines) { SetText(lines.join(QLatin1Char('\n'))); }
 
-void TMemo::SetFont(const TFontSpec& font) { ApplyFont(this, font); }
+void TMemo::SetFont(const TFontSpec& font) {
+    ApplyFont(this, font);
+    HideSelectionWithoutFocus();
+}
 
-void TMemo::SetColor(TColor color) { ApplyPaletteColor(this, QPalette::Base, color); }
+void TMemo::SetColor(TColor color) {
+    ApplyPaletteColor(this, QPalette::Base, color);
+    HideSelectionWithoutFocus();
+}
+
+void TMemo::HideSelectionWithoutFocus() {
+    // The text box draws its selection in the inactive colours while it lacks the
+    // focus; making those the plain text colours shows the selection only with focus.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+    setPalette(palette);
+}
 
 void TMemo::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;

@@ -166,5 +166,7 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    void HideSelectionWithoutFocus();
+
     TAlignment alignment_ = TAlignment::taLeftJustify;
 };
