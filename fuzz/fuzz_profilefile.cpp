@@ -1,0 +1,201 @@
+// Any bytes as a settings file, and one write into it. Reading never fails; a write that the format can
+// store succeeds and reads back; everything else in the file stays: every key reads as before, every old
+// line is still there in its order, and no temporary file is left behind. A refused write leaves the file
+// as it was, byte for byte.
+//
+// Input: section, key and value (each ended by a lone backslash, "\\" for a backslash), then the file.
+#include "platform/ProfileFile.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr std::size_t kBufferSize = 2048;
+constexpr std::size_t kMaxPairs = 64;
+constexpr std::string_view kBlanks = " \t\r";
+
+// A folder of our own, on a memory file system when there is one: every write syncs.
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern =
+            (access("/dev/shm", W_OK) == 0 ? std::string("/dev/shm")
+                                           : std::filesystem::temp_directory_path().string()) +
+            "/fuzz_profilefile.XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr)
+            std::abort();
+        std::atexit([] { std::filesystem::remove_all(Folder()); });
+        return std::filesystem::path(pattern);
+    }();
+    return folder;
+}
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_profilefile: %s\n", what);
+        std::abort();
+    }
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    a = Trim(a);
+    b = Trim(b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// The file's lines without their endings (any CRs at a line's end dropped: appending to a last line that
+// had no ending may turn its stray CR into part of a CRLF).
+std::vector<std::string> Lines(std::string_view content) {
+    std::vector<std::string> lines;
+    while (!content.empty()) {
+        const std::size_t newline = content.find('\n');
+        std::string_view line = content.substr(0, newline);
+        content.remove_prefix(newline == std::string_view::npos ? content.size() : newline + 1);
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+struct Pair {
+    std::string Section;
+    std::string Key;
+};
+
+// The section and key names as they stand in the file, for reading back.
+std::vector<Pair> KeysIn(const std::vector<std::string>& lines) {
+    std::vector<Pair> pairs;
+    const std::string* section = nullptr;
+    for (const std::string& line : lines) {
+        const std::string_view text = Trim(line);
+        if (text.empty() || text[0] == ';' || text[0] == '#')
+            continue;
+        if (text[0] == '[') {
+            section = &line;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (section != nullptr && equals != std::string::npos && pairs.size() < kMaxPairs) {
+            const std::string_view header = Trim(*section).substr(1);
+            pairs.push_back({std::string(header.substr(0, header.find(']'))), line.substr(0, equals)});
+        }
+    }
+    return pairs;
+}
+
+// What the header promises to store: no line breaks or NULs anywhere, no "]" in the section, a key that
+// is not blank, has no "=" and cannot be taken for a header or a comment.
+bool Storable(std::string_view section, std::string_view key, std::string_view value) {
+    constexpr std::string_view kBreaks{"\r\n\0", 3};
+    const std::string_view name = Trim(key);
+    return section.find_first_of(kBreaks) == std::string_view::npos &&
+           section.find(']') == std::string_view::npos &&
+           key.find_first_of(kBreaks) == std::string_view::npos && key.find('=') == std::string_view::npos &&
+           !name.empty() && name[0] != '[' && name[0] != ';' && name[0] != '#' &&
+           value.find_first_of(kBreaks) == std::string_view::npos;
+}
+
+// A value that reads back exactly as written: no blanks around it (they are not part of a value) and not
+// enclosed in quotes (they are taken off).
+bool ReadsBackAsWritten(std::string_view value) {
+    const bool quoted =
+        value.size() >= 2 && value.front() == value.back() && (value[0] == '"' || value[0] == '\'');
+    return Trim(value) == value && !quoted;
+}
+
+// `before` is a subsequence of `after` with at most `inserted` lines added, or the same lines with at most
+// one changed.
+bool LinesKept(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+    if (after.size() == before.size()) {
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            changed += before[i] != after[i] ? 1 : 0;
+        return changed <= 1;
+    }
+    if (after.size() < before.size() || after.size() > before.size() + 3)
+        return false;
+    std::size_t matched = 0;
+    for (const std::string& line : after)
+        if (matched < before.size() && line == before[matched])
+            ++matched;
+    return matched == before.size();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string section = input.ConsumeRandomLengthString(64);
+    const std::string key = input.ConsumeRandomLengthString(64);
+    const std::string value = input.ConsumeRandomLengthString(kBufferSize + 16);
+    const std::string content = input.ConsumeRemainingBytesAsString();
+
+    const std::filesystem::path file = Folder() / "glyphkiln.ini";
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        Check(out.good(), "cannot write the input file");
+    }
+    const std::string path = file.string();
+
+    const std::vector<std::string> linesBefore = Lines(content);
+    std::vector<Pair> pairs = KeysIn(linesBefore);
+    pairs.push_back({section, key});
+    std::vector<std::string> valuesBefore;
+    for (const Pair& pair : pairs) {
+        valuesBefore.push_back(GetPrivateProfileString(pair.Section, pair.Key, "\x01", kBufferSize, path));
+        Check(valuesBefore.back().size() < kBufferSize, "a value read is longer than the buffer");
+    }
+
+    const bool written = WritePrivateProfileString(section, key, value, path);
+    const std::string after = Slurp(file);
+    Check(written == Storable(section, key, value), "a write was refused or let through against the rules");
+    Check(std::distance(std::filesystem::directory_iterator(Folder()), {}) == 1, "a temporary file was left");
+    if (!written) {
+        Check(after == content, "a refused write changed the file");
+        return 0;
+    }
+
+    const std::string readBack = GetPrivateProfileString(section, key, "\x01", kBufferSize, path);
+    if (ReadsBackAsWritten(value))
+        Check(readBack == value.substr(0, kBufferSize - 1), "the value written does not read back");
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const std::string now =
+            GetPrivateProfileString(pairs[i].Section, pairs[i].Key, "\x01", kBufferSize, path);
+        const bool same = SameName(pairs[i].Section, section) && SameName(pairs[i].Key, key);
+        Check(now == (same ? readBack : valuesBefore[i]), "another key changed its value");
+    }
+    Check(LinesKept(linesBefore, Lines(after)), "a line of the old file is lost or changed");
+    return 0;
+}

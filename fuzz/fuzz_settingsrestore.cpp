@@ -1,0 +1,139 @@
+// Any bytes as the settings file beside the executable: the main window's start-up restore never crashes,
+// reports at most one message per colour key, leaves the file alone, and leaves a window that can be used:
+// at most one scheme button selected, two different colours, every cell unlit, the preview and the line
+// agreeing with the grid. The save that follows writes what the next start restores to the same state.
+#include "platform/Application.h"
+#include "platform/ExePath.h"
+#include "schemes/Schemes.h"
+#include "ui/Unit1.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QTemporaryDir* folder = nullptr;
+QString settingsPath;
+int reportCount = 0;
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_settingsrestore: %s\n", what);
+        std::abort();
+    }
+}
+
+QByteArray FileBytes() {
+    QFile file(settingsPath);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What the restore left: the selected scheme button (-1: none) and the colour pair.
+struct Restored {
+    int Selected;
+    TColor Back;
+    TColor Text;
+};
+
+// Builds the window as the program does when it starts, restores, checks the window and returns it.
+std::unique_ptr<TForm1> StartUp(Restored& restored) {
+    RowValues.fill(0);
+    BackColor = 0;
+    TextColor = 0;
+    IniFileName.clear();
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->DoCreate();
+
+    restored = {-1, BackColor, TextColor};
+    const std::array<TRadioButton*, 7> buttons = form->SchemeButtons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->Checked()) {
+            Check(restored.Selected < 0, "two scheme buttons are selected");
+            restored.Selected = static_cast<int>(i);
+        }
+    }
+    Check(BackColor != TextColor, "the two colours are equal");
+    const TColor panel =
+        restored.Selected < 0 ? clBlue : kSchemes[static_cast<std::size_t>(restored.Selected)].Back;
+    Check(form->Panel2->Color() == panel, "the preview panel does not show the selected scheme's background");
+    if (restored.Selected >= 0 && restored.Selected <= 2) {
+        const TScheme& scheme = kSchemes[static_cast<std::size_t>(restored.Selected)];
+        Check(BackColor == scheme.Back && TextColor == scheme.Text,
+              "the first three schemes bring their own pair");
+    }
+    for (int row = 0; row < kRows; ++row) {
+        Check(RowValues[row] == 0, "a row value is not 0");
+        for (int col = 0; col < kCols; ++col) {
+            Check(form->GridCell(row, col)->BrushColor() == BackColor, "a cell is not unlit");
+            const TShape* preview = form->PreviewCell(row, col);
+            Check(preview->BrushColor() == BackColor && preview->PenColor() == BackColor,
+                  "the preview does not mirror the grid");
+        }
+    }
+    Check(form->Memo1->Text().toStdString() == DeclarationLine("", RowValues), "the line is not eight zeros");
+    return form;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // On a memory file system when there is one: every save syncs the file.
+    const QString base =
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
+    folder = new QTemporaryDir(base + QStringLiteral("/fuzz_settingsrestore.XXXXXX"));
+    Check(folder->isValid(), "no temporary folder");
+    // A settings folder that cannot be written sends the file to the user's configuration folder: keep
+    // that in the temporary folder too.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder->filePath(QStringLiteral("config"))));
+    SetExecutablePathForTesting(folder->filePath(QStringLiteral("glyphkiln")).toStdString());
+    settingsPath = folder->filePath(QStringLiteral("glyphkiln.ini"));
+    static int argc = 1;
+    static char name[] = "fuzz_settingsrestore";
+    static char* argv[] = {name, nullptr};
+    static TApplication application(argc, argv);
+    application.SetErrorReporter([](const QString&, const QString& text) {
+        ++reportCount;
+        Check(text.endsWith(QStringLiteral("' is not a valid integer value.")), "an unexpected message");
+    });
+    std::atexit([] { delete folder; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    {
+        QFile file(settingsPath);
+        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+              "cannot write the input file");
+    }
+
+    reportCount = 0;
+    Restored first{};
+    std::unique_ptr<TForm1> form = StartUp(first);
+    Check(reportCount <= 2, "more than one report for a colour key");
+    Check(FileBytes() == bytes, "the restore changed the settings file");
+
+    // Close and start again: the same scheme and colours, with nothing to report.
+    bool canClose = true;
+    form->FormCloseQuery(form.get(), canClose);
+    Check(canClose, "the save refused the close");
+    form.reset();
+    reportCount = 0;
+    Restored second{};
+    form = StartUp(second);
+    Check(reportCount == 0, "the saved file does not read back cleanly");
+    Check(second.Selected == first.Selected && second.Back == first.Back && second.Text == first.Text,
+          "the next start does not restore what was saved");
+    Form1 = nullptr;
+    return 0;
+}
