@@ -259,7 +259,7 @@ QString TestRandomSession::NameField() {
     TEdit* edit = form_->Edit1;
     if (QApplication::focusWidget() != edit)
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-    switch (std::uniform_int_distribution<int>(0, 5)(rng_)) {
+    switch (std::uniform_int_distribution<int>(0, 8)(rng_)) {
     case 0:
     case 1:
     case 2: {
@@ -286,6 +286,17 @@ QString TestRandomSession::NameField() {
         QTest::keyClick(edit, Qt::Key_Home);
         QTest::keyClick(edit, Qt::Key_Delete);
         return QStringLiteral("Home, Delete");
+    // The clipboard often holds the line itself after "Copy": a long name full of brackets and commas.
+    case 5:
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        return QStringLiteral("Ctrl+V");
+    case 6:
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        return QStringLiteral("Ctrl+Z");
+    case 7:
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+        return QStringLiteral("Shift+Home, Ctrl+X");
     default:
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
@@ -374,7 +385,16 @@ QString TestRandomSession::SchemeFromCode() {
 }
 
 QString TestRandomSession::Command() {
-    if (std::uniform_int_distribution<int>(0, 1)(rng_) == 0) {
+    const int choice = std::uniform_int_distribution<int>(0, 4)(rng_);
+    if (choice == 0) {
+        // Pressed, then the pointer leaves the button before the release: no command.
+        TButton* button =
+            std::uniform_int_distribution<int>(0, 1)(rng_) == 0 ? form_->Button1 : form_->Button2;
+        QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-30, -30));
+        return button->objectName() + QStringLiteral(" pressed, released outside");
+    }
+    if (choice <= 2) {
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
         copied_ = true;
         return QStringLiteral("Copy clicked");
