@@ -6,6 +6,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
+#include <csignal>
 #include <exception>
 
 TApplication* Application = nullptr;
@@ -24,6 +25,9 @@ TApplication::TApplication(int& argc, char** argv) : reporter_(ShowErrorBox) {
         qtApp_ = std::make_unique<QApplication>(argc, argv);
     // The main form's close ends the run, not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A write past the user's file-size limit then fails like one to a full disk, and the save reports
+    // it, instead of the signal killing the program in the middle of the close.
+    std::signal(SIGXFSZ, SIG_IGN);
     title_ = QApplication::applicationName();
     Application = this;
 }

@@ -12,7 +12,6 @@
 #include <memory>
 #include <random>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -324,9 +323,9 @@ void TestSettingsAbuse::diskFillsDuringSave_data() {
                                  << 0;
 }
 
-// The save runs in a child whose files may not grow past `room`, as on a full disk: the write fails
-// instead of killing the program, the failure is reported once, the window closes anyway, and the file
-// holds whole writes only, with no temporary file left beside it.
+// The save runs in a child whose files may not grow past `room`, as on a full disk. The write fails
+// instead of the file-size signal killing the program, the failure is reported once, the window closes
+// anyway, and the file holds whole writes only, with no temporary file left beside it.
 void TestSettingsAbuse::diskFillsDuringSave() {
     QFETCH(QByteArray, file);
     QFETCH(qint64, room);
@@ -340,7 +339,6 @@ void TestSettingsAbuse::diskFillsDuringSave() {
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{static_cast<rlim_t>(room), RLIM_INFINITY};
         const bool closed = setrlimit(RLIMIT_FSIZE, &limit) == 0 && Close();
         const QString message = QStringLiteral("Unable to write to %1.").arg(SettingsPath());
@@ -349,6 +347,7 @@ void TestSettingsAbuse::diskFillsDuringSave() {
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(!WIFSIGNALED(status), qPrintable(QStringLiteral("killed by signal %1").arg(WTERMSIG(status))));
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the window did not close with the one message");
     QCOMPARE(ReadBytes(SettingsPath()), expected);
     QCOMPARE(Entries(folder_->path()), expected.isNull() ? QStringList() : QStringList{"glyphkiln.ini"});
