@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/Forms.h"
 
+#include <QtGui/QSessionManager>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 
@@ -48,6 +49,13 @@ void TApplication::Run() {
         return;
     QObject::connect(mainForm_, &TForm::Closed, QApplication::instance(), &QApplication::quit,
                      Qt::QueuedConnection);
+#if QT_CONFIG(sessionmanager)
+    // Before the user logs off or the computer shuts down, the main form is asked
+    // whether it may close, as at any other close request.
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, mainForm_, [this](QSessionManager&) {
+        mainForm_->CloseQuery();
+    });
+#endif
     mainForm_->Show();
     QApplication::exec();
 }

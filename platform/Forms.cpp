@@ -113,11 +113,16 @@ void TForm::moveEvent(QMoveEvent* event) {
     }
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
+bool TForm::CloseQuery() {
+    // A query whose handler failed has been reported; it does not hold the window open.
     bool canClose = true;
     if (OnCloseQuery)
         DispatchEvent([&] { OnCloseQuery(this, canClose); });
-    if (!canClose) {
+    return canClose;
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    if (!CloseQuery()) {
         event->ignore();
         return;
     }

@@ -63,6 +63,9 @@ public:
     TNotifyEvent OnShow;
     TCloseQueryEvent OnCloseQuery;
 
+    // Asks OnCloseQuery whether the form may close.
+    bool CloseQuery();
+
     // Runs OnCreate through the application's dispatch point.
     void DoCreate();
 
