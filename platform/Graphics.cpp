@@ -2,8 +2,10 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QPalette>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -64,7 +66,21 @@ QFont ToQFont(const TFontSpec& spec) {
         return true;
     }();
     (void)substitutesInstalled;
-    QFont font(spec.Name);
+    // Ask for an installed face by its own name. A face that is not installed sends the
+    // font matching to fontconfig for a sorted list of every face first, which costs
+    // more than building the rest of the window.
+    QString family = spec.Name;
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : QStringList(spec.Name) + QFont::substitutes(spec.Name)) {
+        const auto match = std::find_if(installed.begin(), installed.end(), [&](const QString& name) {
+            return name.compare(candidate, Qt::CaseInsensitive) == 0;
+        });
+        if (match != installed.end()) {
+            family = *match;
+            break;
+        }
+    }
+    QFont font(family);
     font.setPixelSize(spec.Height);
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -175,7 +175,8 @@ void TestAbout::window() {
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->palette().color(QPalette::Base), ToQColor(clInfoBk, QGuiApplication::palette()));
     QCOMPARE(memo->font().pixelSize(), 13);
-    QCOMPARE(memo->font().family(), QStringLiteral("Arial Rounded MT Bold"));
+    // The designed face, or the installed stand-in that the platform asks for by name.
+    QCOMPARE(memo->font().family(), ToQFont({QStringLiteral("Arial Rounded MT Bold"), 13, clBlack}).family());
     QCOMPARE(memo->palette().color(QPalette::Text), QColor(Qt::black));
 
     QCOMPARE(form_->Panel2->Color(), clBtnFace);
