@@ -6,6 +6,7 @@
 #include "platform/ProfileFile.h"
 
 #include <QtTest/QtTest>
+#include <algorithm>
 
 #include <chrono>
 #include <random>
@@ -529,15 +530,24 @@ void TestProfileFile::killedSaveLeavesWholeFile() {
     const QString seedNote = QStringLiteral(" (GLYPHKILN_SEED=%1)").arg(usedSeed);
 
     QSet<QByteArray> seen;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    for (int kill = 0; kill < 400 && std::chrono::steady_clock::now() < deadline; ++kill) {
+    // About three seconds of kills; on a loaded machine, go on (waiting longer before each kill) until the
+    // child has got at least one save done, so the check is not vacuous.
+    const auto start = std::chrono::steady_clock::now();
+    const auto enough = start + std::chrono::seconds(3);
+    const auto giveUp = start + std::chrono::seconds(60);
+    for (int kill = 0;; ++kill) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= giveUp || (now >= enough && (seen.size() > 1 || kill >= 400)))
+            break;
         const unsigned firstRound = rng() % 1000;
         const pid_t child = fork();
         QVERIFY(child >= 0);
         if (child == 0) {
             SaveForever(path, firstRound);
         }
-        usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(rng));
+        const useconds_t longest =
+            seen.size() > 1 ? 20000 : 20000 + 5000 * static_cast<useconds_t>(std::min(kill, 200));
+        usleep(std::uniform_int_distribution<useconds_t>(0, longest)(rng));
         QCOMPARE(::kill(child, SIGKILL), 0);
         int status = 0;
         QCOMPARE(waitpid(child, &status, 0), child);
