@@ -2,9 +2,11 @@
 #include "platform/Application.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/icons/glyphkiln-32.xpm"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
 int main(int, char** argv) {
@@ -16,10 +18,10 @@ int main(int, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.glyphkiln.Glyphkiln"));
     TApplication application(toolkitArgc, toolkitArgv);
     application.SetTitle(QStringLiteral("Glyphkiln"));
-    QIcon icon;
-    for (const char* size : {"32.xpm", "48.png", "64.png", "128.png", "256.png"})
-        icon.addFile(QStringLiteral(":/icons/glyphkiln-") + QLatin1String(size));
-    QApplication::setWindowIcon(icon);
+    // The window carries the designed 32 x 32 picture, compiled in: reading it needs no
+    // resource, image plugin or decoder, and the window system gets one small picture.
+    // Installed copies show the larger sizes from the desktop's icon theme.
+    QApplication::setWindowIcon(QIcon(QPixmap(glyphkiln_xpm)));
     application.CreateForm(Form1);
     application.CreateForm(Form2);
     application.Run();
