@@ -383,8 +383,13 @@ void TMemo::HideSelectionWithoutFocus() {
 void TMemo::SetAlignment(TAlignment alignment) {
     alignment_ = alignment;
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
-    document()->setDefaultTextOption(option);
+    const Qt::Alignment horizontal = alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft;
+    // Setting the option the document already has would only lay the text out again,
+    // at every refresh of the text.
+    if (option.alignment() != horizontal) {
+        option.setAlignment(horizontal);
+        document()->setDefaultTextOption(option);
+    }
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
