@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Benchmarks Glyphkiln against a bare Qt window on a virtual X display and prints the
 # figures; it fails only when it cannot build or run them, never on the figures.
-# Usage: bash bench/run.sh [RUNS] [CLICKS]   (15 starts of each, 200 clicks by default)
+# Usage: bash bench/run.sh [RUNS] [CLICKS]   (25 starts of each, 200 clicks by default)
+# GLYPHKILN=path/to/glyphkiln measures another build of the program (an earlier
+# commit, say) against the same references.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh
@@ -25,4 +27,5 @@ unset QT_QPA_PLATFORM
 
 echo "Glyphkiln $(git describe --always --dirty 2>/dev/null || echo '(no git)'); $(nproc) cores," \
     "load $(cut -d' ' -f1 /proc/loadavg); Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6); Xvfb"
-build-bench/window_bench suite build-bench/glyphkiln/glyphkiln build-bench/bare_window "${1:-15}" "${2:-200}"
+build-bench/window_bench suite "${GLYPHKILN:-build-bench/glyphkiln/glyphkiln}" build-bench/bare_window \
+    "${1:-25}" "${2:-200}"

@@ -16,6 +16,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 
 #include <sys/select.h>
 #include <sys/wait.h>
@@ -70,6 +71,8 @@ public:
         int event, error, major, minor;
         if (!XTestQueryExtension(display_, &event, &error, &major, &minor))
             throw std::runtime_error("the X server has no XTEST extension");
+        if (!XDamageQueryExtension(display_, &damageEvent_, &error))
+            throw std::runtime_error("the X server has no DAMAGE extension");
         XSync(display_, False);
     }
     ~XDisplay() { XCloseDisplay(display_); }
@@ -105,19 +108,32 @@ public:
                Channel(pixel, masks_[2]);
     }
 
-    // Polls the pixel until the predicate holds; the time it first did, or nothing at
-    // the deadline.
+    // Follows what is drawn into the window from now on (and forgets the window
+    // followed before).
+    void Watch(Window window) {
+        if (damage_ != 0)
+            XDamageDestroy(display_, damage_);
+        damage_ = XDamageCreate(display_, window, XDamageReportNonEmpty);
+        XSync(display_, False);
+    }
+
+    // Reads the pixel whenever something was drawn into the watched window, until the
+    // predicate holds; the time it first did, or nothing at the deadline. Waiting on
+    // the server's damage reports instead of polling keeps the measurement from
+    // competing with the program for the server and the processors.
     template <class Predicate>
     std::optional<Clock::time_point> WaitForPixel(Window window, int x, int y, Predicate holds,
                                                   Clock::time_point deadline) {
         while (true) {
+            // Re-arm the report first: drawing after this point sends a new one.
+            XDamageSubtract(display_, damage_, None, None);
             const std::optional<unsigned long> colour = Pixel(window, x, y);
             const Clock::time_point now = Clock::now();
             if (colour && holds(*colour))
                 return now;
             if (now >= deadline)
                 return std::nullopt;
-            std::this_thread::sleep_for(100us);
+            WaitForDamage(std::min<Clock::duration>(deadline - now, 5ms));
         }
     }
 
@@ -160,6 +176,24 @@ private:
         return max == 255 ? value : value * 255 / max;
     }
 
+    // Returns when a damage report arrives, or after the timeout; other events are
+    // dropped (only map events matter, and only before a window is watched).
+    void WaitForDamage(Clock::duration timeout) {
+        const Clock::time_point until = Clock::now() + timeout;
+        while (true) {
+            while (XPending(display_) > 0) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                if (event.type == damageEvent_ + XDamageNotify)
+                    return;
+            }
+            const Clock::time_point now = Clock::now();
+            if (now >= until)
+                return;
+            WaitForInput(until - now);
+        }
+    }
+
     void WaitForInput(Clock::duration timeout) {
         const int fd = ConnectionNumber(display_);
         fd_set fds;
@@ -172,6 +206,8 @@ private:
 
     Display* display_ = nullptr;
     Window root_ = 0;
+    int damageEvent_ = 0;
+    Damage damage_ = 0;
     std::array<unsigned long, 3> masks_{};
 };
 
@@ -234,9 +270,11 @@ Run RunOnce(XDisplay& display, const std::vector<std::string>& command, const st
     const pid_t pid = Launch(command, folder);
     const Window window = display.WaitForMappedWindow(start + timeout);
     std::optional<Clock::time_point> painted;
-    if (window != 0)
+    if (window != 0) {
+        display.Watch(window);
         painted = display.WaitForPixel(
             window, kProbeX, kProbeY, [](unsigned long c) { return c == kSchemeBack; }, start + timeout);
+    }
     // A failed measurement must not leave the program running.
     auto fail = [pid](const std::string& what) {
         kill(pid, SIGKILL);
@@ -362,7 +400,7 @@ int main(int argc, char** argv) {
     try {
         const std::string mode = argc > 1 ? argv[1] : "";
         if (mode == "suite" && argc >= 4) {
-            const int runs = argc > 4 ? std::atoi(argv[4]) : 15;
+            const int runs = argc > 4 ? std::atoi(argv[4]) : 25;
             const int clicks = argc > 5 ? std::atoi(argv[5]) : 200;
             return Suite(argv[2], argv[3], std::max(1, runs), std::max(1, clicks));
         }

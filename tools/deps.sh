@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool xclip x11-utils
   imagemagick libx11-dev
   dpkg-dev file desktop-file-utils appstream
-  python3-xlib xfce4-settings dbus-daemon libxtst-dev
+  python3-xlib xfce4-settings dbus-daemon libxtst-dev libxdamage-dev
   "$@"
 )
 
