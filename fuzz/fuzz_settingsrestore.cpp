@@ -5,7 +5,7 @@
 #include "platform/Application.h"
 #include "platform/ExePath.h"
 #include "schemes/Schemes.h"
-#include "ui/Unit1.h"
+#include "tests/support/MainWindowStart.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
@@ -45,22 +45,9 @@ struct Restored {
 
 // Builds the window as the program does when it starts, restores, checks the window and returns it.
 std::unique_ptr<TForm1> StartUp(Restored& restored) {
-    RowValues.fill(0);
-    BackColor = 0;
-    TextColor = 0;
-    IniFileName.clear();
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    form->DoCreate();
-
-    restored = {-1, BackColor, TextColor};
-    const std::array<TRadioButton*, 7> buttons = form->SchemeButtons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (buttons[i]->Checked()) {
-            Check(restored.Selected < 0, "two scheme buttons are selected");
-            restored.Selected = static_cast<int>(i);
-        }
-    }
+    auto form = StartMainWindow();
+    restored = {SelectedScheme(*form), BackColor, TextColor};
+    Check(restored.Selected != kSeveralSchemes, "two scheme buttons are selected");
     Check(BackColor != TextColor, "the two colours are equal");
     const TColor panel =
         restored.Selected < 0 ? clBlue : kSchemes[static_cast<std::size_t>(restored.Selected)].Back;

@@ -3,7 +3,7 @@
 #include "platform/Application.h"
 #include "platform/ExePath.h"
 #include "schemes/Colors.h"
-#include "ui/Unit1.h"
+#include "tests/support/MainWindowStart.h"
 
 #include <QtTest/QtTest>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kNone = -1;
+constexpr int kNone = kNoScheme;
 
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
@@ -83,22 +83,12 @@ void TestRestore::cleanupTestCase() {
 
 // A start of the program: the unit's variables as it loads them, then the window built and restored.
 void TestRestore::StartUp() {
-    RowValues.fill(0);
-    BackColor = 0;
-    TextColor = 0;
-    IniFileName.clear();
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->DoCreate();
+    form_ = StartMainWindow();
     form_->show();
 }
 
 int TestRestore::Selected() const {
-    int selected = kNone;
-    for (std::size_t i = 0; i < 7; ++i)
-        if (form_->SchemeButtons()[i]->Checked())
-            selected = selected == kNone ? static_cast<int>(i) : -2;
-    return selected;
+    return SelectedScheme(*form_);
 }
 
 void TestRestore::restoreAndSave_data() {

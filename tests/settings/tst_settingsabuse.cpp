@@ -5,7 +5,7 @@
 #include "platform/ExePath.h"
 #include "platform/ProfileFile.h"
 #include "schemes/Schemes.h"
-#include "ui/Unit1.h"
+#include "tests/support/MainWindowStart.h"
 
 #include <QtTest/QtTest>
 
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kNone = -1;
+constexpr int kNone = kNoScheme;
 const QByteArray kSection = "[CGRAM]\n";
 
 QByteArray ReadBytes(const QString& path) {
@@ -141,20 +141,9 @@ void TestSettingsAbuse::cleanupTestCase() {
 }
 
 Restored TestSettingsAbuse::StartUp() {
-    RowValues.fill(0);
-    BackColor = 0;
-    TextColor = 0;
-    IniFileName.clear();
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->DoCreate();
+    form_ = StartMainWindow();
     form_->show();
-
-    Restored restored{kNone, BackColor, TextColor};
-    for (std::size_t i = 0; i < 7; ++i)
-        if (form_->SchemeButtons()[i]->Checked())
-            restored.Selected = restored.Selected == kNone ? static_cast<int>(i) : -2;
-    return restored;
+    return {SelectedScheme(*form_), BackColor, TextColor};
 }
 
 bool TestSettingsAbuse::Close() {

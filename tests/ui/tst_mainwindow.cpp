@@ -3,7 +3,7 @@
 #include "platform/Application.h"
 #include "platform/ExePath.h"
 #include "schemes/Schemes.h"
-#include "ui/Unit1.h"
+#include "tests/support/MainWindowStart.h"
 
 #include <QtTest/QtTest>
 
@@ -159,15 +159,9 @@ void TestMainWindow::initTestCase() {
 }
 
 void TestMainWindow::init() {
-    // The unit's variables as the program loads them; the form's start-up sets them.
-    RowValues.fill(0);
-    BackColor = 0;
-    TextColor = 0;
     reports_.clear();
     QGuiApplication::clipboard()->clear();
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->DoCreate();
+    form_ = StartMainWindow();
 }
 
 void TestMainWindow::cleanup() {

@@ -8,7 +8,7 @@
 #include "platform/Application.h"
 #include "platform/ExePath.h"
 #include "schemes/Schemes.h"
-#include "ui/Unit1.h"
+#include "tests/support/MainWindowStart.h"
 
 #include <QtTest/QtTest>
 
@@ -102,12 +102,7 @@ void TestRandomSession::longSession() {
     rng_.seed(usedSeed);
 
     // A start without a settings file.
-    RowValues.fill(0);
-    BackColor = 0;
-    TextColor = 0;
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    form_->DoCreate();
+    form_ = StartMainWindow();
     form_->show();
     form_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
