@@ -15,7 +15,7 @@ set -uo pipefail
 readonly GLYPHKILN=${1:?glyphkiln executable}
 readonly TIMEOUT=10 # seconds for the manager to start or the program to act
 
-say() { printf '%s\n' "$*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 skip() {
     say "SKIP: $*"
     exit 77
@@ -52,21 +52,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-pass() {
-    passes=$((passes + 1))
-    say "PASS: $*"
-}
-fail() {
-    failures=$((failures + 1))
-    say "FAIL: $*"
-}
-check_eq() { # description expected actual
-    if [[ "$2" == "$3" ]]; then
-        pass "$1"
-    else
-        fail "$1: expected $(printf '%q' "$2"), got $(printf '%q' "$3")"
-    fi
-}
 
 # X requests that neither xdotool nor xclip make: who owns a selection, and the
 # window manager's close request (there is no window manager on Xvfb).

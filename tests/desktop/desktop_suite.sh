@@ -31,22 +31,7 @@ xvfb_pid=
 app_pid=
 win=
 
-say() { printf '%s\n' "$*"; }
-pass() {
-    passes=$((passes + 1))
-    say "PASS: $*"
-}
-fail() {
-    failures=$((failures + 1))
-    say "FAIL: $*"
-}
-check_eq() { # description expected actual
-    if [[ "$2" == "$3" ]]; then
-        pass "$1"
-    else
-        fail "$1: expected $(printf '%q' "$2"), got $(printf '%q' "$3")"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
 # Runs the command until it succeeds, for at most TIMEOUT seconds.
 poll() {
