@@ -56,7 +56,7 @@ QColor ToQColor(TColor color, const QPalette& palette) {
                   static_cast<int>((bits >> 16) & 0xFF));
 }
 
-QFont ToQFont(const TFontSpec& spec) {
+QFont ToQFont(const TFontSpec& design) {
     // Metric-compatible or look-alike faces that Debian ships (fonts-liberation, fonts-comfortaa).
     static const bool substitutesInstalled = [] {
         QFont::insertSubstitutions("Arial Narrow", {"Liberation Sans Narrow", "Nimbus Sans Narrow"});
@@ -69,9 +69,9 @@ QFont ToQFont(const TFontSpec& spec) {
     // Ask for an installed face by its own name. A face that is not installed sends the
     // font matching to fontconfig for a sorted list of every face first, which costs
     // more than building the rest of the window.
-    QString family = spec.Name;
+    QString family = design.Name;
     const QStringList installed = QFontDatabase::families();
-    for (const QString& candidate : QStringList(spec.Name) + QFont::substitutes(spec.Name)) {
+    for (const QString& candidate : QStringList(design.Name) + QFont::substitutes(design.Name)) {
         const auto match = std::find_if(installed.begin(), installed.end(), [&](const QString& name) {
             return name.compare(candidate, Qt::CaseInsensitive) == 0;
         });
@@ -81,7 +81,7 @@ QFont ToQFont(const TFontSpec& spec) {
         }
     }
     QFont font(family);
-    font.setPixelSize(spec.Height);
+    font.setPixelSize(design.Height);
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;

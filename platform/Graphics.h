@@ -21,4 +21,4 @@ struct TFontSpec {
 
 // The design's typefaces are Windows faces; this returns the font with the face
 // (or its installed stand-in) at the given character height.
-QFont ToQFont(const TFontSpec& spec);
+QFont ToQFont(const TFontSpec& design);
