@@ -1,8 +1,8 @@
 // The platform controls on their own: the scheme-button group rules and the default
 // error report, on a small form built the way a designed window is.
-#include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/Forms.h"
+#include "tests/support/TestApplication.h"
 
 #include <QtTest/QtTest>
 
@@ -108,12 +108,7 @@ private:
 };
 
 void TestControls::initTestCase() {
-    static int argc = 1;
-    static char name[] = "tst_controls";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<TApplication>(argc, argv);
-    app_->SetTitle(QStringLiteral("Glyphkiln"));
-    app_->SetErrorReporter([this](const QString& title, const QString& text) {
+    app_ = MakeTestApplication([this](const QString& title, const QString& text) {
         reports_.push_back({title, text});
     });
 }

@@ -1,9 +1,9 @@
 // The main window's start-up restore and close-time save, file by file: which scheme button ends selected,
 // the colours in force, the preview panel, the cells, the messages, and the whole file written back.
-#include "platform/Application.h"
 #include "platform/ExePath.h"
 #include "schemes/Colors.h"
 #include "tests/support/MainWindowStart.h"
+#include "tests/support/TestApplication.h"
 
 #include <QtTest/QtTest>
 
@@ -53,12 +53,7 @@ private:
 };
 
 void TestRestore::initTestCase() {
-    static int argc = 1;
-    static char name[] = "tst_restore";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<TApplication>(argc, argv);
-    app_->SetTitle(QStringLiteral("Glyphkiln"));
-    app_->SetErrorReporter([this](const QString&, const QString& text) { reports_ << text; });
+    app_ = MakeTestApplication([this](const QString&, const QString& text) { reports_ << text; });
 }
 
 void TestRestore::init() {

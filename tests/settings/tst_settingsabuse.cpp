@@ -1,11 +1,11 @@
 // The settings file at its worst: megabytes, binary bytes, NULs, endless lines, a path that is no file, a
 // disk that fills during the save. Start-up always finishes with a usable window, the close always closes
 // it, every failure is a clear message, and the file on disk is never left cut short.
-#include "platform/Application.h"
 #include "platform/ExePath.h"
 #include "platform/ProfileFile.h"
 #include "schemes/Schemes.h"
 #include "tests/support/MainWindowStart.h"
+#include "tests/support/TestApplication.h"
 
 #include <QtTest/QtTest>
 
@@ -114,11 +114,7 @@ private:
 };
 
 void TestSettingsAbuse::initTestCase() {
-    static int argc = 1;
-    static char name[] = "tst_settingsabuse";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<TApplication>(argc, argv);
-    app_->SetErrorReporter([this](const QString&, const QString& text) { reports_ << text; });
+    app_ = MakeTestApplication([this](const QString&, const QString& text) { reports_ << text; });
 }
 
 void TestSettingsAbuse::init() {

@@ -1,9 +1,9 @@
 // The main window on the offscreen platform: its layout, the grid under real mouse
 // routing, the name field, "Copy" and "Clear", the schemes and keyboard navigation.
-#include "platform/Application.h"
 #include "platform/ExePath.h"
 #include "schemes/Schemes.h"
 #include "tests/support/MainWindowStart.h"
+#include "tests/support/TestApplication.h"
 
 #include <QtTest/QtTest>
 
@@ -144,12 +144,7 @@ private:
 };
 
 void TestMainWindow::initTestCase() {
-    static int argc = 1;
-    static char name[] = "tst_mainwindow";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<TApplication>(argc, argv);
-    app_->SetTitle(QStringLiteral("Glyphkiln"));
-    app_->SetErrorReporter([this](const QString& title, const QString& text) {
+    app_ = MakeTestApplication([this](const QString& title, const QString& text) {
         reports_.push_back({title, text});
     });
     // The settings file is named after the executable: keep it out of the build tree.

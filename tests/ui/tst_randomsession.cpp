@@ -5,10 +5,10 @@
 // itself (row values, fills, preview, line, one selected scheme).
 //
 // GLYPHKILN_SEED=<n> repeats a session; GLYPHKILN_EVENTS=<n> makes it longer or shorter.
-#include "platform/Application.h"
 #include "platform/ExePath.h"
 #include "schemes/Schemes.h"
 #include "tests/support/MainWindowStart.h"
+#include "tests/support/TestApplication.h"
 
 #include <QtTest/QtTest>
 
@@ -77,11 +77,7 @@ private:
 };
 
 void TestRandomSession::initTestCase() {
-    static int argc = 1;
-    static char name[] = "tst_randomsession";
-    static char* argv[] = {name, nullptr};
-    app_ = std::make_unique<TApplication>(argc, argv);
-    app_->SetErrorReporter([this](const QString&, const QString& text) { reports_ << text; });
+    app_ = MakeTestApplication([this](const QString&, const QString& text) { reports_ << text; });
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
     SetExecutablePathForTesting(folder_->filePath(QStringLiteral("glyphkiln")).toStdString());
