@@ -79,7 +79,7 @@ poll() { # runs the command until it succeeds, for at most TIMEOUT seconds
     done
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 poll test -s "$work/display" || {
     say "FAIL: Xvfb did not start"

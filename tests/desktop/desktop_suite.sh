@@ -88,7 +88,7 @@ readonly INI="$WORK/app/glyphkiln.ini"
 
 # --- The display
 
-Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp 3>"$WORK/display" \
+Xvfb -displayfd 3 -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp -noreset 3>"$WORK/display" \
     >"$WORK/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_ready() { (($(wc -l <"$WORK/display") > 0)); } # the number and a line break
