@@ -4,6 +4,7 @@
 #include "platform/ExePath.h"
 #include "platform/IniFiles.h"
 #include "platform/ProfileFile.h"
+#include "tests/support/Files.h"
 
 #include <QtTest/QtTest>
 #include <algorithm>
@@ -20,22 +21,6 @@
 namespace {
 
 constexpr std::size_t kBufferSize = 2048;
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 mode_t ModeOf(const QString& path) {
     struct stat status {};

@@ -3,6 +3,7 @@
 #include "platform/Exceptions.h"
 #include "platform/IniFiles.h"
 #include "platform/VirtualStore.h"
+#include "tests/support/Files.h"
 
 #include <QtTest/QtTest>
 
@@ -14,18 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// The file's bytes; null when there is no file.
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int ModeOf(const QString& path) {
     struct stat status {};

@@ -2,6 +2,7 @@
 // the colours in force, the preview panel, the cells, the messages, and the whole file written back.
 #include "platform/ExePath.h"
 #include "schemes/Colors.h"
+#include "tests/support/Files.h"
 #include "tests/support/MainWindowStart.h"
 #include "tests/support/TestApplication.h"
 
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr int kNone = kNoScheme;
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString Fixture(const QString& name) {
     return QStringLiteral(GLYPHKILN_FIXTURES "/") + name;
@@ -59,8 +55,7 @@ void TestRestore::initTestCase() {
 void TestRestore::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    SetExecutablePathForTesting(folder_->filePath(QStringLiteral("glyphkiln")).toStdString());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->filePath(QStringLiteral("config"))));
+    PlaceProgramIn(*folder_);
     reports_.clear();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ExePath.h"
 #include "platform/ProfileFile.h"
 #include "schemes/Schemes.h"
+#include "tests/support/Files.h"
 #include "tests/support/MainWindowStart.h"
 #include "tests/support/TestApplication.h"
 
@@ -21,22 +22,6 @@ namespace {
 
 constexpr int kNone = kNoScheme;
 const QByteArray kSection = "[CGRAM]\n";
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 // Bytes of a literal with NULs in it.
 template <std::size_t N> QByteArray Bytes(const char (&text)[N]) {
@@ -120,9 +105,8 @@ void TestSettingsAbuse::initTestCase() {
 void TestSettingsAbuse::init() {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    SetExecutablePathForTesting(folder_->filePath(QStringLiteral("glyphkiln")).toStdString());
     // A settings folder that cannot be written sends the file to the user's configuration folder.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_->filePath(QStringLiteral("config"))));
+    PlaceProgramIn(*folder_);
     reports_.clear();
 }
 

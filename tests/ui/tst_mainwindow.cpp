@@ -2,6 +2,7 @@
 // routing, the name field, "Copy" and "Clear", the schemes and keyboard navigation.
 #include "platform/ExePath.h"
 #include "schemes/Schemes.h"
+#include "tests/support/Files.h"
 #include "tests/support/MainWindowStart.h"
 #include "tests/support/TestApplication.h"
 
@@ -150,7 +151,7 @@ void TestMainWindow::initTestCase() {
     // The settings file is named after the executable: keep it out of the build tree.
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    SetExecutablePathForTesting(folder_->filePath(QStringLiteral("glyphkiln")).toStdString());
+    PlaceProgramIn(*folder_);
 }
 
 void TestMainWindow::init() {

@@ -7,6 +7,7 @@
 // GLYPHKILN_SEED=<n> repeats a session; GLYPHKILN_EVENTS=<n> makes it longer or shorter.
 #include "platform/ExePath.h"
 #include "schemes/Schemes.h"
+#include "tests/support/Files.h"
 #include "tests/support/MainWindowStart.h"
 #include "tests/support/TestApplication.h"
 
@@ -80,7 +81,7 @@ void TestRandomSession::initTestCase() {
     app_ = MakeTestApplication([this](const QString&, const QString& text) { reports_ << text; });
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    SetExecutablePathForTesting(folder_->filePath(QStringLiteral("glyphkiln")).toStdString());
+    PlaceProgramIn(*folder_);
 }
 
 void TestRandomSession::cleanupTestCase() {
