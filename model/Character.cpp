@@ -19,14 +19,18 @@ constexpr std::array<int, kRows> kRowHandlers{1, 10, 15, 20, 28, 32, 37, 40};
 
 } // namespace
 
-int GridShapeNumber(int row, int col) { return kGridNumbers.at(row).at(col); }
+int GridShapeNumber(int row, int col) {
+    return kGridNumbers.at(row).at(col);
+}
 
 int PreviewShapeNumber(int row, int col) {
     // Row 0 runs left to right; every later row right to left.
     return row == 0 ? 41 + col : 45 + 5 * row - col;
 }
 
-int RowHandlerNumber(int row) { return kRowHandlers.at(row); }
+int RowHandlerNumber(int row) {
+    return kRowHandlers.at(row);
+}
 
 std::string DeclarationLine(const std::string& name, const TRowValues& rowValues) {
     std::string line = "byte ";

@@ -18,7 +18,9 @@ int GridShapeNumber(int row, int col);
 // Designer number of the preview cell (Shape41..Shape80) that mirrors that grid cell.
 int PreviewShapeNumber(int row, int col);
 // The designed Tag of the cells in a column: bit 4 on the left, bit 0 on the right.
-constexpr std::int32_t ColumnWeight(int col) { return 1 << (kCols - 1 - col); }
+constexpr std::int32_t ColumnWeight(int col) {
+    return 1 << (kCols - 1 - col);
+}
 // Number of the designed OnMouseUp handler that serves a row (Shape1MouseUp, Shape10MouseUp, ...).
 int RowHandlerNumber(int row);
 

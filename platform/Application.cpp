@@ -52,9 +52,8 @@ void TApplication::Run() {
 #if QT_CONFIG(sessionmanager)
     // Before the user logs off or the computer shuts down, the main form is asked
     // whether it may close, as at any other close request.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, mainForm_, [this](QSessionManager&) {
-        mainForm_->CloseQuery();
-    });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, mainForm_,
+                     [this](QSessionManager&) { mainForm_->CloseQuery(); });
 #endif
     mainForm_->Show();
     QApplication::exec();

@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kTabOrderProperty = "TabOrder";
 constexpr const char* kTabStopProperty = "TabStop";
 
-TForm* FormOf(const QWidget* control) { return qobject_cast<TForm*>(control->window()); }
+TForm* FormOf(const QWidget* control) {
+    return qobject_cast<TForm*>(control->window());
+}
 
 // Arrow keys step through the tab order without regard to tab stops.
 bool HandleArrowKey(QWidget* control, QKeyEvent* event) {
@@ -26,10 +28,15 @@ bool HandleArrowKey(QWidget* control, QKeyEvent* event) {
     bool forward;
     switch (event->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Down: forward = true; break;
+    case Qt::Key_Down:
+        forward = true;
+        break;
     case Qt::Key_Left:
-    case Qt::Key_Up: forward = false; break;
-    default: return false;
+    case Qt::Key_Up:
+        forward = false;
+        break;
+    default:
+        return false;
     }
     if (TForm* form = FormOf(control))
         form->SelectNext(control, forward, false);
@@ -53,9 +60,12 @@ void ApplyFont(QWidget* control, const TFontSpec& font) {
 
 TMouseButton ToMouseButton(Qt::MouseButton button) {
     switch (button) {
-    case Qt::RightButton: return TMouseButton::mbRight;
-    case Qt::MiddleButton: return TMouseButton::mbMiddle;
-    default: return TMouseButton::mbLeft;
+    case Qt::RightButton:
+        return TMouseButton::mbRight;
+    case Qt::MiddleButton:
+        return TMouseButton::mbMiddle;
+    default:
+        return TMouseButton::mbLeft;
     }
 }
 
@@ -99,9 +109,13 @@ int TabOrderOf(const QWidget* control) {
     return order.isValid() ? order.toInt() : -1;
 }
 
-void SetTabOrder(QWidget* control, int order) { control->setProperty(kTabOrderProperty, order); }
+void SetTabOrder(QWidget* control, int order) {
+    control->setProperty(kTabOrderProperty, order);
+}
 
-bool TabStopOf(const QWidget* control) { return control->property(kTabStopProperty).toBool(); }
+bool TabStopOf(const QWidget* control) {
+    return control->property(kTabStopProperty).toBool();
+}
 
 void SetTabStop(QWidget* control, bool tabStop) {
     control->setProperty(kTabStopProperty, tabStop);
@@ -222,8 +236,8 @@ void TPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (target == nullptr)
         return;
     const QPoint local = position - target->pos();
-    target->MouseUp(ToMouseButton(event->button()), ToShiftState(event->modifiers(), event->buttons()), local.x(),
-                    local.y());
+    target->MouseUp(ToMouseButton(event->button()), ToShiftState(event->modifiers(), event->buttons()),
+                    local.x(), local.y());
 }
 
 // --- TLabel
@@ -256,7 +270,9 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
     });
 }
 
-void TButton::SetFont(const TFontSpec& font) { ApplyFont(this, font); }
+void TButton::SetFont(const TFontSpec& font) {
+    ApplyFont(this, font);
+}
 
 void TButton::keyPressEvent(QKeyEvent* event) {
     // Return or the keypad's Enter, with no Shift, Ctrl or Alt held.
@@ -280,7 +296,9 @@ TRadioButton::TRadioButton(QWidget* parent) : QRadioButton(parent) {
     connect(this, &QAbstractButton::clicked, this, [this] { SetChecked(true); });
 }
 
-void TRadioButton::SetFont(const TFontSpec& font) { ApplyFont(this, font); }
+void TRadioButton::SetFont(const TFontSpec& font) {
+    ApplyFont(this, font);
+}
 
 void TRadioButton::SetColor(TColor color) {
     ApplyPaletteColor(this, QPalette::Window, color);
@@ -311,7 +329,9 @@ void TRadioButton::nextCheckState() {
     // A click never unchecks; checking goes through SetChecked.
 }
 
-bool TRadioButton::hitButton(const QPoint& position) const { return rect().contains(position); }
+bool TRadioButton::hitButton(const QPoint& position) const {
+    return rect().contains(position);
+}
 
 void TRadioButton::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
@@ -336,9 +356,13 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
-void TEdit::SetFont(const TFontSpec& font) { ApplyFont(this, font); }
+void TEdit::SetFont(const TFontSpec& font) {
+    ApplyFont(this, font);
+}
 
-void TEdit::SetColor(TColor color) { ApplyPaletteColor(this, QPalette::Base, color); }
+void TEdit::SetColor(TColor color) {
+    ApplyPaletteColor(this, QPalette::Base, color);
+}
 
 // --- TMemo
 
@@ -359,7 +383,9 @@ void TMemo::SetText(const QString& text) {
     SetAlignment(alignment_);
 }
 
-void TMemo::SetLines(const QStringList& lines) { SetText(lines.join(QLatin1Char('\n'))); }
+void TMemo::SetLines(const QStringList& lines) {
+    SetText(lines.join(QLatin1Char('\n')));
+}
 
 void TMemo::SetFont(const TFontSpec& font) {
     ApplyFont(this, font);
@@ -375,8 +401,10 @@ void TMemo::HideSelectionWithoutFocus() {
     // The text box draws its selection in the inactive colours while it lacks the
     // focus; making those the plain text colours shows the selection only with focus.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Base));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Active, QPalette::Text));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Active, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::Text));
     setPalette(palette);
 }
 
@@ -409,7 +437,9 @@ QString TMemo::SelText() const {
     return text;
 }
 
-void TMemo::CopyToClipboard() { QGuiApplication::clipboard()->setText(SelText(), QClipboard::Clipboard); }
+void TMemo::CopyToClipboard() {
+    QGuiApplication::clipboard()->setText(SelText(), QClipboard::Clipboard);
+}
 
 QMimeData* TMemo::createMimeDataFromSelection() const {
     auto* data = new QMimeData;

@@ -21,7 +21,9 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 TForm::~TForm() = default;
 
-void TForm::SetClientSize(int width, int height) { setFixedSize(Scaled(width), Scaled(height)); }
+void TForm::SetClientSize(int width, int height) {
+    setFixedSize(Scaled(width), Scaled(height));
+}
 
 void TForm::SetColor(TColor color) {
     color_ = color;

@@ -7,7 +7,9 @@
 // 0xFF0000nn for system colour nn. Compared only as a whole 32-bit value.
 using TColor = std::int32_t;
 
-constexpr TColor SystemColor(int index) { return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(index)); }
+constexpr TColor SystemColor(int index) {
+    return static_cast<TColor>(0xFF000000u | static_cast<std::uint32_t>(index));
+}
 
 constexpr TColor clBlack = 0x00000000;
 constexpr TColor clMaroon = 0x00000080;

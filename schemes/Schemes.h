@@ -8,8 +8,8 @@
 
 struct TScheme {
     std::string_view Caption;
-    TColor Back;  // unlit cells and the preview panel
-    TColor Text;  // lit cells
+    TColor Back; // unlit cells and the preview panel
+    TColor Text; // lit cells
 };
 
 // In button order: RadioButton1 .. RadioButton7.

@@ -22,16 +22,23 @@ using TShapeMember = TShape* TForm1::*;
 
 // Shape1 .. Shape80 in number order.
 constexpr std::array<TShapeMember, 80> kShapeMembers{{
-    &TForm1::Shape1, &TForm1::Shape2, &TForm1::Shape3, &TForm1::Shape4, &TForm1::Shape5, &TForm1::Shape6, &TForm1::Shape7, &TForm1::Shape8,
-    &TForm1::Shape9, &TForm1::Shape10, &TForm1::Shape11, &TForm1::Shape12, &TForm1::Shape13, &TForm1::Shape14, &TForm1::Shape15, &TForm1::Shape16,
-    &TForm1::Shape17, &TForm1::Shape18, &TForm1::Shape19, &TForm1::Shape20, &TForm1::Shape21, &TForm1::Shape22, &TForm1::Shape23, &TForm1::Shape24,
-    &TForm1::Shape25, &TForm1::Shape26, &TForm1::Shape27, &TForm1::Shape28, &TForm1::Shape29, &TForm1::Shape30, &TForm1::Shape31, &TForm1::Shape32,
-    &TForm1::Shape33, &TForm1::Shape34, &TForm1::Shape35, &TForm1::Shape36, &TForm1::Shape37, &TForm1::Shape38, &TForm1::Shape39, &TForm1::Shape40,
-    &TForm1::Shape41, &TForm1::Shape42, &TForm1::Shape43, &TForm1::Shape44, &TForm1::Shape45, &TForm1::Shape46, &TForm1::Shape47, &TForm1::Shape48,
-    &TForm1::Shape49, &TForm1::Shape50, &TForm1::Shape51, &TForm1::Shape52, &TForm1::Shape53, &TForm1::Shape54, &TForm1::Shape55, &TForm1::Shape56,
-    &TForm1::Shape57, &TForm1::Shape58, &TForm1::Shape59, &TForm1::Shape60, &TForm1::Shape61, &TForm1::Shape62, &TForm1::Shape63, &TForm1::Shape64,
-    &TForm1::Shape65, &TForm1::Shape66, &TForm1::Shape67, &TForm1::Shape68, &TForm1::Shape69, &TForm1::Shape70, &TForm1::Shape71, &TForm1::Shape72,
-    &TForm1::Shape73, &TForm1::Shape74, &TForm1::Shape75, &TForm1::Shape76, &TForm1::Shape77, &TForm1::Shape78, &TForm1::Shape79, &TForm1::Shape80,}};
+    &TForm1::Shape1,  &TForm1::Shape2,  &TForm1::Shape3,  &TForm1::Shape4,  &TForm1::Shape5,
+    &TForm1::Shape6,  &TForm1::Shape7,  &TForm1::Shape8,  &TForm1::Shape9,  &TForm1::Shape10,
+    &TForm1::Shape11, &TForm1::Shape12, &TForm1::Shape13, &TForm1::Shape14, &TForm1::Shape15,
+    &TForm1::Shape16, &TForm1::Shape17, &TForm1::Shape18, &TForm1::Shape19, &TForm1::Shape20,
+    &TForm1::Shape21, &TForm1::Shape22, &TForm1::Shape23, &TForm1::Shape24, &TForm1::Shape25,
+    &TForm1::Shape26, &TForm1::Shape27, &TForm1::Shape28, &TForm1::Shape29, &TForm1::Shape30,
+    &TForm1::Shape31, &TForm1::Shape32, &TForm1::Shape33, &TForm1::Shape34, &TForm1::Shape35,
+    &TForm1::Shape36, &TForm1::Shape37, &TForm1::Shape38, &TForm1::Shape39, &TForm1::Shape40,
+    &TForm1::Shape41, &TForm1::Shape42, &TForm1::Shape43, &TForm1::Shape44, &TForm1::Shape45,
+    &TForm1::Shape46, &TForm1::Shape47, &TForm1::Shape48, &TForm1::Shape49, &TForm1::Shape50,
+    &TForm1::Shape51, &TForm1::Shape52, &TForm1::Shape53, &TForm1::Shape54, &TForm1::Shape55,
+    &TForm1::Shape56, &TForm1::Shape57, &TForm1::Shape58, &TForm1::Shape59, &TForm1::Shape60,
+    &TForm1::Shape61, &TForm1::Shape62, &TForm1::Shape63, &TForm1::Shape64, &TForm1::Shape65,
+    &TForm1::Shape66, &TForm1::Shape67, &TForm1::Shape68, &TForm1::Shape69, &TForm1::Shape70,
+    &TForm1::Shape71, &TForm1::Shape72, &TForm1::Shape73, &TForm1::Shape74, &TForm1::Shape75,
+    &TForm1::Shape76, &TForm1::Shape77, &TForm1::Shape78, &TForm1::Shape79, &TForm1::Shape80,
+}};
 
 using TRowHandler = void (TForm1::*)(TObject*, TMouseButton, TShiftState, int, int);
 
@@ -76,7 +83,9 @@ TForm1::TForm1() {
     OnCloseQuery = [this](TObject* sender, bool& canClose) { FormCloseQuery(sender, canClose); };
 }
 
-TShape* TForm1::ShapeNumber(int number) const { return this->*kShapeMembers.at(number - 1); }
+TShape* TForm1::ShapeNumber(int number) const {
+    return this->*kShapeMembers.at(number - 1);
+}
 
 std::array<TRadioButton*, 7> TForm1::SchemeButtons() const {
     return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7};
@@ -99,9 +108,8 @@ void TForm1::BuildGrid() {
             cell->SetPenColor(clBlack);
             cell->Tag = ColumnWeight(col);
             const TRowHandler handler = kRowHandlers[row];
-            cell->OnMouseUp = [this, handler](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
-                (this->*handler)(sender, button, shift, x, y);
-            };
+            cell->OnMouseUp = [this, handler](TObject* sender, TMouseButton button, TShiftState shift, int x,
+                                              int y) { (this->*handler)(sender, button, shift, x, y); };
             this->*kShapeMembers[number - 1] = cell;
             gridCells_[row][col] = cell;
         }
@@ -171,7 +179,8 @@ void TForm1::BuildControls() {
         auto* button = new TRadioButton(this);
         button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
         SetDesignBounds(button, 248, design.Top, design.Width, 17);
-        button->SetCaption(QString::fromUtf8(kSchemes[i].Caption.data(), static_cast<int>(kSchemes[i].Caption.size())));
+        button->SetCaption(
+            QString::fromUtf8(kSchemes[i].Caption.data(), static_cast<int>(kSchemes[i].Caption.size())));
         SetTabOrder(button, design.TabOrder);
         this->*design.Member = button;
     }
@@ -313,7 +322,9 @@ void TForm1::RefreshOutput() {
     }
 }
 
-void TForm1::Edit1Change(TObject*) { RefreshOutput(); }
+void TForm1::Edit1Change(TObject*) {
+    RefreshOutput();
+}
 
 void TForm1::Button1Click(TObject*) {
     Memo1->SelectAll();
@@ -344,12 +355,24 @@ void TForm1::RadioButton1Click(TObject*) {
     ApplyScheme(kSchemes[0].Back, kSchemes[0].Text);
     RefreshOutput();
 }
-void TForm1::RadioButton2Click(TObject*) { ApplyScheme(kSchemes[1].Back, kSchemes[1].Text); }
-void TForm1::RadioButton3Click(TObject*) { ApplyScheme(kSchemes[2].Back, kSchemes[2].Text); }
-void TForm1::RadioButton4Click(TObject*) { ApplyScheme(kSchemes[3].Back, kSchemes[3].Text); }
-void TForm1::RadioButton5Click(TObject*) { ApplyScheme(kSchemes[4].Back, kSchemes[4].Text); }
-void TForm1::RadioButton6Click(TObject*) { ApplyScheme(kSchemes[5].Back, kSchemes[5].Text); }
-void TForm1::RadioButton7Click(TObject*) { ApplyScheme(kSchemes[6].Back, kSchemes[6].Text); }
+void TForm1::RadioButton2Click(TObject*) {
+    ApplyScheme(kSchemes[1].Back, kSchemes[1].Text);
+}
+void TForm1::RadioButton3Click(TObject*) {
+    ApplyScheme(kSchemes[2].Back, kSchemes[2].Text);
+}
+void TForm1::RadioButton4Click(TObject*) {
+    ApplyScheme(kSchemes[3].Back, kSchemes[3].Text);
+}
+void TForm1::RadioButton5Click(TObject*) {
+    ApplyScheme(kSchemes[4].Back, kSchemes[4].Text);
+}
+void TForm1::RadioButton6Click(TObject*) {
+    ApplyScheme(kSchemes[5].Back, kSchemes[5].Text);
+}
+void TForm1::RadioButton7Click(TObject*) {
+    ApplyScheme(kSchemes[6].Back, kSchemes[6].Text);
+}
 
 // --- About
 

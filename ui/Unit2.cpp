@@ -61,6 +61,10 @@ TForm2::TForm2() {
     OnShow = [this](TObject* sender) { FormShow(sender); };
 }
 
-void TForm2::FormShow(TObject*) { Button1->setFocus(Qt::OtherFocusReason); }
+void TForm2::FormShow(TObject*) {
+    Button1->setFocus(Qt::OtherFocusReason);
+}
 
-void TForm2::Button1Click(TObject*) { Close(); }
+void TForm2::Button1Click(TObject*) {
+    Close();
+}
