@@ -1,6 +1,6 @@
 // Any byte string as a colour text: it is either rejected with the conversion error or read
 // as a colour whose written text reads back as the same colour.
-#include "platform/Exceptions.h"
+#include "base/Exceptions.h"
 #include "schemes/ColorText.h"
 
 #include <cstddef>

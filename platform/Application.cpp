@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/Forms.h"
 
 #include <QtGui/QSessionManager>

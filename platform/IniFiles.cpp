@@ -1,6 +1,6 @@
 #include "platform/IniFiles.h"
 
-#include "platform/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/ProfileFile.h"
 #include "platform/VirtualStore.h"
 

@@ -20,6 +20,9 @@
 
 #include "platform/ProfileFile.h"
 
+#include "base/AsciiText.h"
+#include "platform/Links.h"
+
 #include <cerrno>
 #include <ctime>
 #include <optional>
@@ -41,19 +44,6 @@ std::string_view Trim(std::string_view text) {
     }
     const std::size_t last = text.find_last_not_of(kBlanks);
     return text.substr(first, last - first + 1);
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // ---- Reading and writing whole files ----
@@ -114,21 +104,6 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::optional<std::string> ReadLink(const std::string& path) {
-    std::string buffer(256, '\0');
-    for (;;) {
-        const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
-        if (n < 0) {
-            return std::nullopt;
-        }
-        if (static_cast<std::size_t>(n) < buffer.size()) {
-            buffer.resize(static_cast<std::size_t>(n));
-            return buffer;
-        }
-        buffer.resize(buffer.size() * 2);
-    }
 }
 
 // The file that a write must replace: the path itself, or the end of its chain of symbolic links (which
@@ -287,7 +262,7 @@ Found Find(const std::vector<Line>& lines, std::string_view section, std::string
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const ParsedLine line = Parse(lines[i].text);
         if (line.kind == LineKind::Section) {
-            inSection = SameName(line.name, section);
+            inSection = EqualIgnoringAsciiCase(line.name, section);
             inFirstSection = inSection && !found.firstSection;
             if (inFirstSection) {
                 found.firstSection = i;
@@ -297,7 +272,7 @@ Found Find(const std::vector<Line>& lines, std::string_view section, std::string
             if (inFirstSection) {
                 found.lastKeyOfFirstSection = i;
             }
-            if (SameName(line.name, key)) {
+            if (EqualIgnoringAsciiCase(line.name, key)) {
                 found.key = i;
                 return found;
             }

@@ -1,6 +1,7 @@
 #include "schemes/ColorText.h"
 
-#include "platform/Exceptions.h"
+#include "base/AsciiText.h"
+#include "base/Exceptions.h"
 
 #include <array>
 
@@ -62,21 +63,6 @@ constexpr std::array<TColorIdent, 52> kColorIdents{{
     {"clWindowFrame", clWindowFrame},
     {"clWindowText", clWindowText},
 }};
-
-// ASCII only: the C locale functions would fold other bytes under some locales.
-constexpr char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    }
-    return true;
-}
 
 constexpr bool IsDecimalDigit(char c) {
     return c >= '0' && c <= '9';

@@ -1,6 +1,6 @@
 // The platform controls on their own: the scheme-button group rules and the default
 // error report, on a small form built the way a designed window is.
-#include "platform/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/Forms.h"
 #include "tests/support/TestApplication.h"
 

@@ -1,6 +1,6 @@
 // The profile-file functions on real files: the INI format rules, failed writes, permissions and links,
 // TIniFile's error, the executable's path, and that a killed save never leaves a broken file.
-#include "platform/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/ExePath.h"
 #include "platform/IniFiles.h"
 #include "platform/ProfileFile.h"

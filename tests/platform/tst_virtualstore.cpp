@@ -1,6 +1,6 @@
 // Settings files in folders the user cannot write: where the per-user copy lives, and which file
 // TIniFile reads and writes, for folders and files that can or cannot be written.
-#include "platform/Exceptions.h"
+#include "base/Exceptions.h"
 #include "platform/IniFiles.h"
 #include "platform/VirtualStore.h"
 #include "tests/support/Files.h"

@@ -1,5 +1,5 @@
 // The colour text form: identifiers both ways, the integer reader, the error text and the round trip.
-#include "platform/Exceptions.h"
+#include "base/Exceptions.h"
 #include "schemes/ColorText.h"
 
 #include <QtTest/QtTest>

@@ -1,5 +1,6 @@
 // The exception kinds that event handlers may let escape; TApplication reports them.
-// Plain C++ so that the rule folders (schemes, settings) can raise them without Qt.
+// Plain C++ below every other folder, so that the rules (schemes, settings) raise them without
+// knowing the platform that reports them.
 #pragma once
 
 #include <stdexcept>
