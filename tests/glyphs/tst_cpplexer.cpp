@@ -1,0 +1,159 @@
+// The tokenizer: kinds, texts and positions of the tokens that the source reader and the checker rely on.
+#include "glyphs/CppLexer.h"
+
+#include <QtTest/QtTest>
+
+#include <sstream>
+
+namespace {
+
+char KindLetter(TTokenKind kind) {
+    switch (kind) {
+    case TTokenKind::Identifier:
+        return 'i';
+    case TTokenKind::Number:
+        return 'n';
+    case TTokenKind::String:
+        return 's';
+    case TTokenKind::Character:
+        return 'c';
+    case TTokenKind::Punctuator:
+        return 'p';
+    case TTokenKind::Directive:
+        return 'd';
+    case TTokenKind::Comment:
+        return '/';
+    case TTokenKind::Other:
+        return '?';
+    case TTokenKind::End:
+        break;
+    }
+    return 'E';
+}
+
+// "kind:text" for each token, separated by spaces; unterminated tokens marked with '!'.
+QString Describe(const std::vector<TToken>& tokens) {
+    QStringList parts;
+    for (const auto& t : tokens) {
+        QString part = QString(QChar::fromLatin1(KindLetter(t.Kind))) + ':' +
+                       QString::fromUtf8(t.Text.data(), static_cast<qsizetype>(t.Text.size()));
+        if (t.Unterminated)
+            part += '!';
+        parts << part;
+    }
+    return parts.join(' ');
+}
+
+} // namespace
+
+class TestCppLexer : public QObject {
+    Q_OBJECT
+private slots:
+    void kindsAndTexts_data();
+    void kindsAndTexts();
+    void positionsCountLinesAndCharacters();
+    void streamReadGivesTheSameTokens();
+    void anyBytesEndWithoutFailure();
+};
+
+void TestCppLexer::kindsAndTexts_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<bool>("keepComments");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("declaration") << QByteArray("byte heart[8] = {0, 0x1F, 017, 0b101, B10101};") << false
+                                 << "i:byte i:heart p:[ n:8 p:] p:= p:{ n:0 p:, n:0x1F p:, n:017 p:, n:0b101 "
+                                    "p:, i:B10101 p:} p:;";
+    QTest::newRow("comments skipped") << QByteArray("a /* { */ b // }\nc") << false << "i:a i:b i:c";
+    QTest::newRow("comments kept") << QByteArray("a /* { */ b // }\nc") << true
+                                   << "i:a /:/* { */ i:b /:// } i:c";
+    QTest::newRow("line comment continued") << QByteArray("a // x \\\n y\nb") << false << "i:a i:b";
+    QTest::newRow("braces in strings")
+        << QByteArray("s = \"{\\\"}\"; t = '}';") << false << "i:s p:= s:\"{\\\"}\" p:; i:t p:= c:'}' p:;";
+    QTest::newRow("string prefixes") << QByteArray("L\"a\" u8\"b\" U'c' u8R\"(d)\" LR\"x(e)\")x\"") << false
+                                     << "s:L\"a\" s:u8\"b\" c:U'c' s:u8R\"(d)\" s:LR\"x(e)\")x\"";
+    QTest::newRow("raw string with quotes and braces")
+        << QByteArray("R\"tag(a \"}\" )\" b)tag\";") << false << "s:R\"tag(a \"}\" )\" b)tag\" p:;";
+    QTest::newRow("directive with continuation and comment")
+        << QByteArray("#define X { \\\n 1 } /* a\n b */ c\nint") << false
+        << "d:#define X { \\\n 1 } /* a\n b */ c i:int";
+    QTest::newRow("hash inside a line is a punctuator")
+        << QByteArray("a # b ## c") << false << "i:a p:# i:b p:## i:c";
+    QTest::newRow("indented directive after comment")
+        << QByteArray("  /* c */ #include <a.h>\nx") << false << "d:#include <a.h> i:x";
+    QTest::newRow("directive ends before CR LF") << QByteArray("#if 1\r\nx\r\n") << false << "d:#if 1 i:x";
+    QTest::newRow("numbers") << QByteArray("1'000 3.5e-2f .5 0x1p+3 12UL") << false
+                             << "n:1'000 n:3.5e-2f n:.5 n:0x1p+3 n:12UL";
+    QTest::newRow("longest punctuators")
+        << QByteArray("a<<=b->*c::d...<=>") << false << "i:a p:<<= i:b p:->* i:c p::: i:d p:... p:<=>";
+    QTest::newRow("unterminated string stops at line end")
+        << QByteArray("\"abc\nx") << false << "s:\"abc! i:x";
+    QTest::newRow("unterminated comment") << QByteArray("a /* b") << true << "i:a /:/* b!";
+    QTest::newRow("unterminated raw string") << QByteArray("R\"(abc") << false << "s:R\"(abc!";
+    QTest::newRow("bad raw delimiter is a plain string")
+        << QByteArray("R\"a b(x)a b\"") << false << "s:R\"a b(x)a b\"";
+    QTest::newRow("stray bytes") << QByteArray("@`\x01") << false << "?:@ ?:` ?:\x01";
+    QTest::newRow("UTF-8 in identifiers")
+        << QByteArray("caf\xc3\xa9 = 1") << false << "i:caf\xc3\xa9 p:= n:1";
+}
+
+void TestCppLexer::kindsAndTexts() {
+    QFETCH(QByteArray, source);
+    QFETCH(bool, keepComments);
+    QFETCH(QString, expected);
+    QCOMPARE(Describe(Tokenize(std::string_view(source.constData(), static_cast<std::size_t>(source.size())),
+                               keepComments)),
+             expected);
+}
+
+void TestCppLexer::positionsCountLinesAndCharacters() {
+    const std::string source = "a\n\t\xc3\xa9 = /* x\ny */ b;\r\n  \"s\"";
+    const auto tokens = Tokenize(source);
+    QCOMPARE(tokens.size(), std::size_t(6));
+    const std::vector<std::array<int, 3>> expected{{1, 1, 0},  {2, 2, 3},  {2, 4, 6},
+                                                   {3, 6, 18}, {3, 7, 19}, {4, 3, 24}};
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        QCOMPARE(tokens[i].Line, expected[i][0]);
+        QCOMPARE(tokens[i].Column, expected[i][1]);
+        QCOMPARE(tokens[i].Offset, static_cast<std::size_t>(expected[i][2]));
+    }
+}
+
+// The stream reader keeps only a block in memory: tokens that straddle its blocks must come out whole.
+void TestCppLexer::streamReadGivesTheSameTokens() {
+    std::string source;
+    for (int i = 0; i < 20000; ++i)
+        source +=
+            "const byte g" + std::to_string(i) + "[8] PROGMEM = {0x1F, B101}; // row\n/* { */ R\"x(})x\"\n";
+    source += "\"" + std::string(200000, 'q') + "\"";
+    const auto whole = Tokenize(source);
+    std::istringstream in(source);
+    TCppLexer lexer(in);
+    std::size_t i = 0;
+    for (TToken t = lexer.Next(); t.Kind != TTokenKind::End; t = lexer.Next(), ++i) {
+        QVERIFY(i < whole.size());
+        QCOMPARE(t.Text, whole[i].Text);
+        QCOMPARE(t.Line, whole[i].Line);
+        QCOMPARE(t.Column, whole[i].Column);
+        QCOMPARE(t.Offset, whole[i].Offset);
+    }
+    QCOMPARE(i, whole.size());
+}
+
+void TestCppLexer::anyBytesEndWithoutFailure() {
+    // Every prefix of a text full of openers: no hang, and the tokens cover the input in order.
+    const std::string source = "#define A \"x\\\n'R\"(/*\\\r\n\"y\xff\xc3";
+    for (std::size_t n = 0; n <= source.size(); ++n) {
+        const std::string_view text(source.data(), n);
+        std::size_t end = 0;
+        for (const auto& t : Tokenize(text, true)) {
+            QVERIFY(t.Offset >= end);
+            QVERIFY(!t.Text.empty());
+            end = t.Offset + t.Text.size();
+        }
+        QVERIFY(end <= n);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCppLexer)
+#include "tst_cpplexer.moc"
