@@ -3,15 +3,11 @@
 // at most one scheme button selected, two different colours, every cell unlit, the preview and the line
 // agreeing with the grid. The save that follows writes what the next start restores to the same state.
 #include "platform/Application.h"
-#include "platform/ExePath.h"
 #include "schemes/Schemes.h"
 #include "tests/support/MainWindowStart.h"
+#include "tests/support/ProgramFiles.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QDir>
-#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -31,22 +27,10 @@ void Check(bool condition, const char* what) {
     }
 }
 
-QByteArray FileBytes() {
-    QFile file(settingsPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What the restore left: the selected scheme button (-1: none) and the colour pair.
-struct Restored {
-    int Selected;
-    TColor Back;
-    TColor Text;
-};
-
 // Builds the window as the program does when it starts, restores, checks the window and returns it.
 std::unique_ptr<TForm1> StartUp(Restored& restored) {
     auto form = StartMainWindow();
-    restored = {SelectedScheme(*form), BackColor, TextColor};
+    restored = RestoredState(*form);
     Check(restored.Selected != kSeveralSchemes, "two scheme buttons are selected");
     Check(BackColor != TextColor, "the two colours are equal");
     const TColor panel =
@@ -79,10 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     folder = new QTemporaryDir(base + QStringLiteral("/fuzz_settingsrestore.XXXXXX"));
     Check(folder->isValid(), "no temporary folder");
-    // A settings folder that cannot be written sends the file to the user's configuration folder: keep
-    // that in the temporary folder too.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder->filePath(QStringLiteral("config"))));
-    SetExecutablePathForTesting(folder->filePath(QStringLiteral("glyphkiln")).toStdString());
+    PlaceProgramIn(*folder);
     settingsPath = folder->filePath(QStringLiteral("glyphkiln.ini"));
     static int argc = 1;
     static char name[] = "fuzz_settingsrestore";
@@ -98,17 +79,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    {
-        QFile file(settingsPath);
-        Check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
-              "cannot write the input file");
-    }
+    Check(WriteFileBytes(settingsPath, bytes), "cannot write the input file");
 
     reportCount = 0;
     Restored first{};
     std::unique_ptr<TForm1> form = StartUp(first);
     Check(reportCount <= 2, "more than one report for a colour key");
-    Check(FileBytes() == bytes, "the restore changed the settings file");
+    Check(ReadBytes(settingsPath) == bytes, "the restore changed the settings file");
 
     // Close and start again: the same scheme and colours, with nothing to report.
     bool canClose = true;
@@ -119,8 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Restored second{};
     form = StartUp(second);
     Check(reportCount == 0, "the saved file does not read back cleanly");
-    Check(second.Selected == first.Selected && second.Back == first.Back && second.Text == first.Text,
-          "the next start does not restore what was saved");
+    Check(second == first, "the next start does not restore what was saved");
     Form1 = nullptr;
     return 0;
 }

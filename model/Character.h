@@ -1,5 +1,5 @@
-// The character being designed: where each dot's cell sits, its weight, the toggle rule
-// and the declaration line built from the row values.
+// The character being designed: the rows and their weights, the toggle rule and the declaration line built
+// from the row values. Shared by the main window and the companion program.
 #pragma once
 
 #include "schemes/Colors.h"
@@ -13,16 +13,10 @@ constexpr int kCols = 5;
 
 using TRowValues = std::array<std::int32_t, kRows>;
 
-// Designer number of the grid cell (Shape1..Shape40) at a row and column.
-int GridShapeNumber(int row, int col);
-// Designer number of the preview cell (Shape41..Shape80) that mirrors that grid cell.
-int PreviewShapeNumber(int row, int col);
 // The designed Tag of the cells in a column: bit 4 on the left, bit 0 on the right.
 constexpr std::int32_t ColumnWeight(int col) {
     return 1 << (kCols - 1 - col);
 }
-// Number of the designed OnMouseUp handler that serves a row (Shape1MouseUp, Shape10MouseUp, ...).
-int RowHandlerNumber(int row);
 
 // Plain 32-bit arithmetic that wraps as the hardware does.
 constexpr std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {

@@ -1,38 +1,40 @@
 // The settings file's name, section, keys and defaults, and how a stored flag is read.
 #pragma once
 
+#include "schemes/Schemes.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 inline constexpr std::string_view kSettingsSection = "CGRAM";
 
-enum class SettingKind { Flag, Color };
-
-struct SettingKey {
+// A scheme button's flag. kFlagKeys[i] belongs to the button of kSchemes[i].
+struct TFlagKey {
     std::string_view Name;
-    SettingKind Kind;
-    int ButtonIndex;               // flags: 0..6 for RadioButton1..RadioButton7; colours: -1
-    bool FlagDefault;              // flags: the value when the key is absent or no integer
-    std::string_view ColorDefault; // colours: the text used when the key is absent
+    bool Default; // the value when the key is absent or no integer
 };
 
-// The nine keys in the order the save writes them: the seven scheme flags, then the two colours.
-inline constexpr std::array<SettingKey, 9> kSettingKeys{{
-    {"White", SettingKind::Flag, 0, true, {}},
-    {"Yellow", SettingKind::Flag, 1, false, {}},
-    {"Black", SettingKind::Flag, 2, false, {}},
-    {"Red", SettingKind::Flag, 3, false, {}},
-    {"BlkYell", SettingKind::Flag, 4, false, {}},
-    {"Green", SettingKind::Flag, 5, false, {}},
-    {"Lime", SettingKind::Flag, 6, false, {}},
-    {"clBack", SettingKind::Color, -1, false, "clBlue"},
-    {"clText", SettingKind::Color, -1, false, "clWhite"},
+// In the order the save writes them, which is the scheme table's order.
+inline constexpr std::array<TFlagKey, 7> kFlagKeys{{
+    {"White", true},
+    {"Yellow", false},
+    {"Black", false},
+    {"Red", false},
+    {"BlkYell", false},
+    {"Green", false},
+    {"Lime", false},
 }};
+static_assert(kFlagKeys.size() == kSchemes.size(), "one flag for each scheme button");
 
-inline constexpr std::size_t kFlagKeyCount = 7;
-inline constexpr const SettingKey& kBackColorKey = kSettingKeys[7];
-inline constexpr const SettingKey& kTextColorKey = kSettingKeys[8];
+struct TColorKey {
+    std::string_view Name;
+    std::string_view Default; // the text read when the key is absent
+};
+
+// Written after the flags, back colour first.
+inline constexpr TColorKey kBackColorKey{"clBack", "clBlue"};
+inline constexpr TColorKey kTextColorKey{"clText", "clWhite"};
 
 // How a flag is written: "1" set, "0" clear.
 inline constexpr std::string_view FlagText(bool set) {

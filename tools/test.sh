@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Builds Glyphkiln with warnings as errors (installing what is missing) and runs every test; then runs them
-# all again in the sanitizer build (address and undefined behaviour, leaks included: any report fails);
+# Checks the sources' layout with the project's .clang-format; builds Glyphkiln with warnings as errors
+# (installing what is missing) and runs every test; then runs them all again in the sanitizer build (address and undefined behaviour, leaks included: any report fails);
 # then runs each fuzz target for a bounded time from its committed seeds.
 # FUZZ_SECONDS=<n> sets the time per fuzz target (default 60; 0 skips the fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh clang libclang-rt-14-dev
+tools/deps.sh clang libclang-rt-14-dev clang-format
 jobs=$(nproc)
 fuzz_seconds=${FUZZ_SECONDS:-60}
 start=$SECONDS
+
+echo "== Layout of the sources (.clang-format)"
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 echo "== Build and tests"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHKILN_WERROR=ON >/dev/null

@@ -5,6 +5,7 @@
 #include "schemes/ColorText.h"
 #include "schemes/Schemes.h"
 #include "settings/SettingsFile.h"
+#include "ui/Unit1Design.h"
 #include "ui/Unit2.h"
 
 #include <QtGui/QGuiApplication>
@@ -18,35 +19,7 @@ std::string IniFileName;
 
 namespace {
 
-using TShapeMember = TShape* TForm1::*;
-
-// Shape1 .. Shape80 in number order.
-constexpr std::array<TShapeMember, 80> kShapeMembers{{
-    &TForm1::Shape1,  &TForm1::Shape2,  &TForm1::Shape3,  &TForm1::Shape4,  &TForm1::Shape5,
-    &TForm1::Shape6,  &TForm1::Shape7,  &TForm1::Shape8,  &TForm1::Shape9,  &TForm1::Shape10,
-    &TForm1::Shape11, &TForm1::Shape12, &TForm1::Shape13, &TForm1::Shape14, &TForm1::Shape15,
-    &TForm1::Shape16, &TForm1::Shape17, &TForm1::Shape18, &TForm1::Shape19, &TForm1::Shape20,
-    &TForm1::Shape21, &TForm1::Shape22, &TForm1::Shape23, &TForm1::Shape24, &TForm1::Shape25,
-    &TForm1::Shape26, &TForm1::Shape27, &TForm1::Shape28, &TForm1::Shape29, &TForm1::Shape30,
-    &TForm1::Shape31, &TForm1::Shape32, &TForm1::Shape33, &TForm1::Shape34, &TForm1::Shape35,
-    &TForm1::Shape36, &TForm1::Shape37, &TForm1::Shape38, &TForm1::Shape39, &TForm1::Shape40,
-    &TForm1::Shape41, &TForm1::Shape42, &TForm1::Shape43, &TForm1::Shape44, &TForm1::Shape45,
-    &TForm1::Shape46, &TForm1::Shape47, &TForm1::Shape48, &TForm1::Shape49, &TForm1::Shape50,
-    &TForm1::Shape51, &TForm1::Shape52, &TForm1::Shape53, &TForm1::Shape54, &TForm1::Shape55,
-    &TForm1::Shape56, &TForm1::Shape57, &TForm1::Shape58, &TForm1::Shape59, &TForm1::Shape60,
-    &TForm1::Shape61, &TForm1::Shape62, &TForm1::Shape63, &TForm1::Shape64, &TForm1::Shape65,
-    &TForm1::Shape66, &TForm1::Shape67, &TForm1::Shape68, &TForm1::Shape69, &TForm1::Shape70,
-    &TForm1::Shape71, &TForm1::Shape72, &TForm1::Shape73, &TForm1::Shape74, &TForm1::Shape75,
-    &TForm1::Shape76, &TForm1::Shape77, &TForm1::Shape78, &TForm1::Shape79, &TForm1::Shape80,
-}};
-
-using TRowHandler = void (TForm1::*)(TObject*, TMouseButton, TShiftState, int, int);
-
-// The OnMouseUp handler of each row, top to bottom.
-constexpr std::array<TRowHandler, kRows> kRowHandlers{
-    &TForm1::Shape1MouseUp,  &TForm1::Shape10MouseUp, &TForm1::Shape15MouseUp, &TForm1::Shape20MouseUp,
-    &TForm1::Shape28MouseUp, &TForm1::Shape32MouseUp, &TForm1::Shape37MouseUp, &TForm1::Shape40MouseUp,
-};
+using namespace Unit1Design;
 
 const TFontSpec kWindowFont{QStringLiteral("Arial Narrow"), 11, clWindowText};
 
@@ -59,7 +32,7 @@ struct TSchemeButtonDesign {
 };
 
 // RadioButton1 .. RadioButton7; the captions come from the scheme table.
-const std::array<TSchemeButtonDesign, 7> kSchemeButtonDesigns{{
+const std::array<TSchemeButtonDesign, kSchemes.size()> kSchemeButtonDesigns{{
     {&TForm1::RadioButton1, &TForm1::RadioButton1Click, 228, 93, 4},
     {&TForm1::RadioButton2, &TForm1::RadioButton2Click, 248, 113, 5},
     {&TForm1::RadioButton3, &TForm1::RadioButton3Click, 168, 113, 8},
@@ -87,7 +60,7 @@ TShape* TForm1::ShapeNumber(int number) const {
     return this->*kShapeMembers.at(number - 1);
 }
 
-std::array<TRadioButton*, 7> TForm1::SchemeButtons() const {
+TSchemeButtons TForm1::SchemeButtons() const {
     return {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5, RadioButton6, RadioButton7};
 }
 
@@ -107,7 +80,7 @@ void TForm1::BuildGrid() {
             cell->SetBrushColor(clBlue);
             cell->SetPenColor(clBlack);
             cell->Tag = ColumnWeight(col);
-            const TRowHandler handler = kRowHandlers[row];
+            const TRowHandler handler = kRowHandlers[row].Handler;
             cell->OnMouseUp = [this, handler](TObject* sender, TMouseButton button, TShiftState shift, int x,
                                               int y) { (this->*handler)(sender, button, shift, x, y); };
             this->*kShapeMembers[number - 1] = cell;
@@ -211,20 +184,21 @@ void TForm1::FormCreate(TObject*) {
     RowValues.fill(0);
     IniFileName = IniFileNameFor(ExecutablePath());
     const std::string section(kSettingsSection);
-    const std::array<TRadioButton*, 7> buttons = SchemeButtons();
+    const TSchemeButtons buttons = SchemeButtons();
     {
         const TIniFile ini(IniFileName);
-        // Each flag is applied before the next is read: a set flag selects its button,
-        // which runs its scheme at once; a clear one only deselects.
-        for (std::size_t i = 0; i < kFlagKeyCount; ++i) {
-            const SettingKey& key = kSettingKeys[i];
-            const std::string text = ini.ReadString(section, std::string(key.Name), std::string());
-            buttons[static_cast<std::size_t>(key.ButtonIndex)]->SetChecked(ReadFlag(text, key.FlagDefault));
+        // Not a plain read of seven values: each flag is applied before the next is read, and selecting a
+        // button runs its scheme at once, against the colours of that moment (the stored colours are read
+        // only afterwards). So of several set flags the last wins, and the last four schemes keep the
+        // stored pair that is read next.
+        for (std::size_t i = 0; i < kFlagKeys.size(); ++i) {
+            const std::string text = ini.ReadString(section, std::string(kFlagKeys[i].Name), std::string());
+            buttons[i]->SetChecked(ReadFlag(text, kFlagKeys[i].Default));
         }
         // An unreadable colour is reported, then its default stands, so that start-up
         // still ends with a usable pair, every cell unlit and the line shown.
-        auto readColor = [&](const SettingKey& key) {
-            const std::string defaultText(key.ColorDefault);
+        auto readColor = [&](const TColorKey& key) {
+            const std::string defaultText(key.Default);
             const std::string text = ini.ReadString(section, std::string(key.Name), defaultText);
             TColor color = TextToColor(defaultText);
             DispatchEvent([&] { color = TextToColor(text); });
@@ -236,15 +210,18 @@ void TForm1::FormCreate(TObject*) {
     // A pair of equal colours would make lit and unlit look alike and let the row
     // values run past 31: fall back to the default pair.
     if (BackColor == TextColor) {
-        BackColor = TextToColor(std::string(kBackColorKey.ColorDefault));
-        TextColor = TextToColor(std::string(kTextColorKey.ColorDefault));
+        BackColor = TextToColor(std::string(kBackColorKey.Default));
+        TextColor = TextToColor(std::string(kTextColorKey.Default));
     }
+    // Only the first three schemes are applied again, overriding the stored pair with their own; the
+    // other four keep the stored pair. Settings files in use rely on this, so it is no loop over all seven.
     if (RadioButton1->Checked())
         RadioButton1Click(RadioButton1);
     if (RadioButton2->Checked())
         RadioButton2Click(RadioButton2);
     if (RadioButton3->Checked())
         RadioButton3Click(RadioButton3);
+    // Fills only: the outlines keep their design (or what a scheme applied above gave the preview).
     for (int number = 1; number <= 80; ++number)
         ShapeNumber(number)->SetBrushColor(BackColor);
     RefreshOutput();
@@ -252,13 +229,11 @@ void TForm1::FormCreate(TObject*) {
 
 void TForm1::FormCloseQuery(TObject*, bool&) {
     const std::string section(kSettingsSection);
-    const std::array<TRadioButton*, 7> buttons = SchemeButtons();
+    const TSchemeButtons buttons = SchemeButtons();
     TIniFile ini(IniFileName);
-    for (std::size_t i = 0; i < kFlagKeyCount; ++i) {
-        const SettingKey& key = kSettingKeys[i];
-        const bool set = buttons[static_cast<std::size_t>(key.ButtonIndex)]->Checked();
-        ini.WriteString(section, std::string(key.Name), std::string(FlagText(set)));
-    }
+    for (std::size_t i = 0; i < kFlagKeys.size(); ++i)
+        ini.WriteString(section, std::string(kFlagKeys[i].Name),
+                        std::string(FlagText(buttons[i]->Checked())));
     ini.WriteString(section, std::string(kBackColorKey.Name), ColorToText(BackColor));
     ini.WriteString(section, std::string(kTextColorKey.Name), ColorToText(TextColor));
 }
@@ -298,6 +273,8 @@ void TForm1::Shape40MouseUp(TObject* Sender, TMouseButton, TShiftState, int, int
 }
 
 void TForm1::Button2Click(TObject*) {
+    // Unlike the start-up and the schemes, "Clear" also paints every outline, the grid's included: from
+    // here on the grid cells show no border until the program ends.
     for (int number = 1; number <= 80; ++number) {
         TShape* cell = ShapeNumber(number);
         cell->SetBrushColor(BackColor);
@@ -351,6 +328,8 @@ void TForm1::ApplyScheme(TColor NewBack, TColor NewText) {
     TextColor = NewText;
 }
 
+// Only the first scheme's handler refreshes the output, as the window was designed. The others need none:
+// ApplyScheme recolours the preview itself and the line shows no colour.
 void TForm1::RadioButton1Click(TObject*) {
     ApplyScheme(kSchemes[0].Back, kSchemes[0].Text);
     RefreshOutput();

@@ -4,9 +4,13 @@
 
 #include "model/Character.h"
 #include "platform/Forms.h"
+#include "schemes/Schemes.h"
 
 #include <array>
 #include <string>
+
+// The scheme buttons in number order, RadioButton1 first: one for each scheme of kSchemes.
+using TSchemeButtons = std::array<TRadioButton*, kSchemes.size()>;
 
 class TForm1 : public TForm {
 public:
@@ -64,8 +68,7 @@ public:
     TShape* PreviewCell(int row, int col) const { return previewCells_[row][col]; }
     // Shape1 .. Shape80 by number.
     TShape* ShapeNumber(int number) const;
-    // The scheme buttons in number order, RadioButton1 first.
-    std::array<TRadioButton*, 7> SchemeButtons() const;
+    TSchemeButtons SchemeButtons() const;
 
 private:
     void BuildGrid();

@@ -1,5 +1,4 @@
-// The character model: where each cell sits and what it weighs, the toggle rule and the
-// declaration line.
+// The character model: what each column weighs, the toggle rule and the declaration line.
 #include "model/Character.h"
 
 #include <QtTest/QtTest>
@@ -10,19 +9,7 @@
 
 namespace {
 
-// The designer numbers of the grid, written out as the window design has them (the names
-// leave reading order from row 4 on), so a slip in the model's own table shows up here.
-constexpr int kExpectedGrid[kRows][kCols] = {
-    {1, 2, 3, 4, 5},      {6, 7, 8, 9, 10},     {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20},
-    {21, 25, 26, 27, 28}, {22, 29, 30, 31, 32}, {23, 33, 34, 35, 37}, {24, 36, 38, 39, 40},
-};
-// The preview: row 0 left to right, every later row right to left.
-constexpr int kExpectedPreview[kRows][kCols] = {
-    {41, 42, 43, 44, 45}, {50, 49, 48, 47, 46}, {55, 54, 53, 52, 51}, {60, 59, 58, 57, 56},
-    {65, 64, 63, 62, 61}, {70, 69, 68, 67, 66}, {75, 74, 73, 72, 71}, {80, 79, 78, 77, 76},
-};
 constexpr std::int32_t kExpectedWeight[kCols] = {16, 8, 4, 2, 1};
-constexpr int kExpectedRowHandler[kRows] = {1, 10, 15, 20, 28, 32, 37, 40};
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -33,9 +20,7 @@ class TestCharacter : public QObject {
     Q_OBJECT
 
 private slots:
-    void cellAtPosition_data();
-    void cellAtPosition();
-    void everyNumberUsedOnce();
+    void columnWeights();
     void toggled_data();
     void toggled();
     void toggledTwiceRestores();
@@ -44,35 +29,9 @@ private slots:
     void declarationLine();
 };
 
-void TestCharacter::cellAtPosition_data() {
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("col");
-    for (int row = 0; row < kRows; ++row)
-        for (int col = 0; col < kCols; ++col)
-            QTest::addRow("r%dc%d", row, col) << row << col;
-}
-
-void TestCharacter::cellAtPosition() {
-    QFETCH(int, row);
-    QFETCH(int, col);
-    QCOMPARE(GridShapeNumber(row, col), kExpectedGrid[row][col]);
-    QCOMPARE(PreviewShapeNumber(row, col), kExpectedPreview[row][col]);
-    QCOMPARE(ColumnWeight(col), kExpectedWeight[col]);
-    QCOMPARE(RowHandlerNumber(row), kExpectedRowHandler[row]);
-}
-
-// Shape1..Shape80 each name exactly one cell, grid and preview together.
-void TestCharacter::everyNumberUsedOnce() {
-    QSet<int> seen;
-    for (int row = 0; row < kRows; ++row) {
-        for (int col = 0; col < kCols; ++col) {
-            seen.insert(GridShapeNumber(row, col));
-            seen.insert(PreviewShapeNumber(row, col));
-        }
-    }
-    QCOMPARE(seen.size(), 80);
-    QCOMPARE(*std::min_element(seen.begin(), seen.end()), 1);
-    QCOMPARE(*std::max_element(seen.begin(), seen.end()), 80);
+void TestCharacter::columnWeights() {
+    for (int col = 0; col < kCols; ++col)
+        QCOMPARE(ColumnWeight(col), kExpectedWeight[col]);
 }
 
 void TestCharacter::toggled_data() {

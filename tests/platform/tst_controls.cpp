@@ -2,6 +2,7 @@
 // error report, on a small form built the way a designed window is.
 #include "base/Exceptions.h"
 #include "platform/Forms.h"
+#include "tests/support/Reports.h"
 #include "tests/support/TestApplication.h"
 
 #include <QtTest/QtTest>
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace {
-
-struct Report {
-    QString Title;
-    QString Text;
-};
 
 // A push button, three grouped radio buttons (the first selected at design) and a text
 // field, in that tab order. Each radio button counts the runs of its OnClick.

@@ -1,14 +1,9 @@
 // The main window's start-up restore and close-time save, file by file: which scheme button ends selected,
 // the colours in force, the preview panel, the cells, the messages, and the whole file written back.
-#include "platform/ExePath.h"
 #include "schemes/Colors.h"
-#include "tests/support/Files.h"
-#include "tests/support/MainWindowStart.h"
-#include "tests/support/TestApplication.h"
+#include "tests/support/SettingsTestBase.h"
 
 #include <QtTest/QtTest>
-
-#include <memory>
 
 #include <sys/stat.h>
 
@@ -22,15 +17,10 @@ QString Fixture(const QString& name) {
 
 } // namespace
 
-class TestRestore : public QObject {
+class TestRestore : public SettingsTestBase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
-
     void restoreAndSave_data();
     void restoreAndSave();
     void firstStartWritesNothingUntilClose();
@@ -38,48 +28,8 @@ private slots:
     void unwritableFolderSavesPerUser();
 
 private:
-    void StartUp();
-    int Selected() const;
-    QString SettingsPath() const { return folder_->filePath(QStringLiteral("glyphkiln.ini")); }
-
-    std::unique_ptr<TApplication> app_;
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<TForm1> form_;
-    QStringList reports_;
+    int Selected() const { return SelectedScheme(*form_); }
 };
-
-void TestRestore::initTestCase() {
-    app_ = MakeTestApplication([this](const QString&, const QString& text) { reports_ << text; });
-}
-
-void TestRestore::init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    PlaceProgramIn(*folder_);
-    reports_.clear();
-}
-
-void TestRestore::cleanup() {
-    Form1 = nullptr;
-    form_.reset();
-    if (folder_)
-        chmod(QFile::encodeName(folder_->path()).constData(), 0700);
-    folder_.reset();
-}
-
-void TestRestore::cleanupTestCase() {
-    SetExecutablePathForTesting(std::string());
-}
-
-// A start of the program: the unit's variables as it loads them, then the window built and restored.
-void TestRestore::StartUp() {
-    form_ = StartMainWindow();
-    form_->show();
-}
-
-int TestRestore::Selected() const {
-    return SelectedScheme(*form_);
-}
 
 void TestRestore::restoreAndSave_data() {
     QTest::addColumn<QString>("fixture");

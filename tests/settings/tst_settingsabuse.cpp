@@ -1,12 +1,9 @@
 // The settings file at its worst: megabytes, binary bytes, NULs, endless lines, a path that is no file, a
 // disk that fills during the save. Start-up always finishes with a usable window, the close always closes
 // it, every failure is a clear message, and the file on disk is never left cut short.
-#include "platform/ExePath.h"
 #include "platform/ProfileFile.h"
 #include "schemes/Schemes.h"
-#include "tests/support/Files.h"
-#include "tests/support/MainWindowStart.h"
-#include "tests/support/TestApplication.h"
+#include "tests/support/SettingsTestBase.h"
 
 #include <QtTest/QtTest>
 
@@ -59,77 +56,19 @@ bool ForeignLinesKept(const QByteArray& before, const QByteArray& after) {
     return true;
 }
 
-// What a start-up left: the selected scheme button and the colours in force.
-struct Restored {
-    int Selected;
-    TColor Back;
-    TColor Text;
-    bool operator==(const Restored&) const = default;
-};
-
 } // namespace
 
-class TestSettingsAbuse : public QObject {
+class TestSettingsAbuse : public SettingsTestBase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void cleanupTestCase();
-
     void damagedFile_data();
     void damagedFile();
     void pathThatIsNoFile_data();
     void pathThatIsNoFile();
     void diskFillsDuringSave_data();
     void diskFillsDuringSave();
-
-private:
-    // A start of the program: the unit's variables as it loads them, the window built and restored.
-    Restored StartUp();
-    // A close request; false when the window stayed open.
-    bool Close();
-    QString SettingsPath() const { return folder_->filePath(QStringLiteral("glyphkiln.ini")); }
-
-    std::unique_ptr<TApplication> app_;
-    std::unique_ptr<QTemporaryDir> folder_;
-    std::unique_ptr<TForm1> form_;
-    QStringList reports_;
 };
-
-void TestSettingsAbuse::initTestCase() {
-    app_ = MakeTestApplication([this](const QString&, const QString& text) { reports_ << text; });
-}
-
-void TestSettingsAbuse::init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
-    // A settings folder that cannot be written sends the file to the user's configuration folder.
-    PlaceProgramIn(*folder_);
-    reports_.clear();
-}
-
-void TestSettingsAbuse::cleanup() {
-    Form1 = nullptr;
-    form_.reset();
-    folder_.reset();
-}
-
-void TestSettingsAbuse::cleanupTestCase() {
-    SetExecutablePathForTesting(std::string());
-}
-
-Restored TestSettingsAbuse::StartUp() {
-    form_ = StartMainWindow();
-    form_->show();
-    return {SelectedScheme(*form_), BackColor, TextColor};
-}
-
-bool TestSettingsAbuse::Close() {
-    form_->close();
-    return !form_->isVisible();
-}
 
 // ---- A damaged file: what it still says is restored, the rest is left in the file
 

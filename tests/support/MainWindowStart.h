@@ -31,3 +31,15 @@ inline int SelectedScheme(const TForm1& form) {
             selected = selected == kNoScheme ? static_cast<int>(i) : kSeveralSchemes;
     return selected;
 }
+
+// What a start-up left: the selected scheme button and the colours in force.
+struct Restored {
+    int Selected;
+    TColor Back;
+    TColor Text;
+    bool operator==(const Restored&) const = default;
+};
+
+inline Restored RestoredState(const TForm1& form) {
+    return {SelectedScheme(form), BackColor, TextColor};
+}

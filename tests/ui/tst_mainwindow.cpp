@@ -4,7 +4,9 @@
 #include "schemes/Schemes.h"
 #include "tests/support/Files.h"
 #include "tests/support/MainWindowStart.h"
+#include "tests/support/Reports.h"
 #include "tests/support/TestApplication.h"
+#include "ui/Unit1Design.h"
 
 #include <QtTest/QtTest>
 
@@ -17,12 +19,23 @@
 
 namespace {
 
-const QString kZeroLine = QStringLiteral("byte <Array Name>[8] = {0, 0, 0, 0, 0, 0, 0, 0};");
+using Unit1Design::GridShapeNumber;
+using Unit1Design::PreviewShapeNumber;
 
-struct Report {
-    QString Title;
-    QString Text;
+// The designer numbers of the grid, written out as the window design has them (the names
+// leave reading order from row 4 on), so a slip in the window's own table shows up here.
+constexpr int kExpectedGrid[kRows][kCols] = {
+    {1, 2, 3, 4, 5},      {6, 7, 8, 9, 10},     {11, 12, 13, 14, 15}, {16, 17, 18, 19, 20},
+    {21, 25, 26, 27, 28}, {22, 29, 30, 31, 32}, {23, 33, 34, 35, 37}, {24, 36, 38, 39, 40},
 };
+// The preview: row 0 left to right, every later row right to left.
+constexpr int kExpectedPreview[kRows][kCols] = {
+    {41, 42, 43, 44, 45}, {50, 49, 48, 47, 46}, {55, 54, 53, 52, 51}, {60, 59, 58, 57, 56},
+    {65, 64, 63, 62, 61}, {70, 69, 68, 67, 66}, {75, 74, 73, 72, 71}, {80, 79, 78, 77, 76},
+};
+constexpr int kExpectedRowHandler[kRows] = {1, 10, 15, 20, 28, 32, 37, 40};
+
+const QString kZeroLine = QStringLiteral("byte <Array Name>[8] = {0, 0, 0, 0, 0, 0, 0, 0};");
 
 // One character per grid cell, row by row: '1' where the fill is not BackColor.
 QString LitPattern(const TForm1& form) {
@@ -102,6 +115,9 @@ private slots:
     void cleanupTestCase();
 
     void windowDesign();
+    void designNumbering_data();
+    void designNumbering();
+    void everyNumberUsedOnce();
     void controlLayout_data();
     void controlLayout();
     void cellsByPosition_data();
@@ -283,6 +299,36 @@ void TestMainWindow::controlLayout() {
 
     QCOMPARE(TabOrderOf(control), tabOrder);
     QCOMPARE(TabStopOf(control) && CanTakeFocus(control) && (control->focusPolicy() & Qt::TabFocus), tabStop);
+}
+
+void TestMainWindow::designNumbering_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    for (int row = 0; row < kRows; ++row)
+        for (int col = 0; col < kCols; ++col)
+            QTest::addRow("r%dc%d", row, col) << row << col;
+}
+
+void TestMainWindow::designNumbering() {
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QCOMPARE(GridShapeNumber(row, col), kExpectedGrid[row][col]);
+    QCOMPARE(PreviewShapeNumber(row, col), kExpectedPreview[row][col]);
+    QCOMPARE(Unit1Design::kRowHandlers[static_cast<std::size_t>(row)].Number, kExpectedRowHandler[row]);
+}
+
+// Shape1..Shape80 each name exactly one cell, grid and preview together.
+void TestMainWindow::everyNumberUsedOnce() {
+    QSet<int> seen;
+    for (int row = 0; row < kRows; ++row) {
+        for (int col = 0; col < kCols; ++col) {
+            seen.insert(GridShapeNumber(row, col));
+            seen.insert(PreviewShapeNumber(row, col));
+        }
+    }
+    QCOMPARE(seen.size(), 80);
+    QCOMPARE(*std::min_element(seen.begin(), seen.end()), 1);
+    QCOMPARE(*std::max_element(seen.begin(), seen.end()), 80);
 }
 
 void TestMainWindow::cellsByPosition_data() {

@@ -323,7 +323,7 @@ QString TestRandomSession::SchemeByMouse() {
 
 // The focus arriving on an unselected scheme button selects it.
 void TestRandomSession::FollowFocusedScheme() {
-    const std::array<TRadioButton*, 7> buttons = form_->SchemeButtons();
+    const TSchemeButtons buttons = form_->SchemeButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (QApplication::focusWidget() == buttons[i])
             model_.Scheme = static_cast<int>(i);
@@ -400,7 +400,7 @@ QString TestRandomSession::Command() {
 QString TestRandomSession::Problem() const {
     if (!reports_.isEmpty())
         return QStringLiteral("an error was reported: ") + reports_.join(QStringLiteral(" | "));
-    const std::array<TRadioButton*, 7> buttons = form_->SchemeButtons();
+    const TSchemeButtons buttons = form_->SchemeButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (buttons[i]->Checked() != (static_cast<int>(i) == model_.Scheme))
             return QStringLiteral("RadioButton%1 should be %2")
