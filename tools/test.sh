@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the sources' layout with the project's .clang-format; builds Glyphkiln with warnings as errors
-# (installing what is missing) and runs every test; then runs them all again in the sanitizer build (address and undefined behaviour, leaks included: any report fails);
-# then runs each fuzz target for a bounded time from its committed seeds.
+# (installing what is missing) and runs every test; then runs them all again in the sanitizer build
+# (address and undefined behaviour, leaks included: any report fails); then runs each fuzz target for a
+# bounded time from its committed seeds.
 # FUZZ_SECONDS=<n> sets the time per fuzz target (default 60; 0 skips the fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
