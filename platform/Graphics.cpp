@@ -13,81 +13,31 @@ namespace {
 // System colour numbers as the form library uses them, mapped onto Qt's palette.
 bool PaletteRoleFor(int index, QPalette::ColorGroup& group, QPalette::ColorRole& role) {
     group = QPalette::Active;
+    // clang-format off
     switch (index) {
-    case 1:
-        role = QPalette::Dark;
-        return true; // desktop background
-    case 2:
-    case 27:
-        role = QPalette::Highlight;
-        return true; // active caption
-    case 3:
-    case 28:
-        role = QPalette::Mid;
-        return true; // inactive caption
-    case 4:
-    case 30:
-        role = QPalette::Window;
-        return true; // menu, menu bar
-    case 5:
-        role = QPalette::Base;
-        return true; // window background
-    case 6:
-    case 21:
-        role = QPalette::Shadow;
-        return true; // frame, 3-D dark shadow
-    case 7:
-    case 8:
-        role = QPalette::WindowText;
-        return true;
-    case 9:
-    case 14:
-        role = QPalette::HighlightedText;
-        return true;
-    case 10:
-    case 11:
-    case 15:
-        role = QPalette::Button;
-        return true; // borders, button face
-    case 12:
-        role = QPalette::Mid;
-        return true; // MDI workspace
-    case 13:
-    case 29:
-        role = QPalette::Highlight;
-        return true;
-    case 16:
-        role = QPalette::Dark;
-        return true; // button shadow
-    case 17:
-        group = QPalette::Disabled;
-        role = QPalette::Text;
-        return true;
-    case 18:
-        role = QPalette::ButtonText;
-        return true;
-    case 19:
-        group = QPalette::Disabled;
-        role = QPalette::WindowText;
-        return true;
-    case 20:
-        role = QPalette::Light;
-        return true; // button highlight
-    case 22:
-        role = QPalette::Midlight;
-        return true;
-    case 23:
-        role = QPalette::ToolTipText;
-        return true;
-    case 24:
-        role = QPalette::ToolTipBase;
-        return true;
-    case 26:
-        role = QPalette::Link;
-        return true;
-    default:
-        return false;
+    case 1: role = QPalette::Dark; return true;           // desktop background
+    case 2: case 27: role = QPalette::Highlight; return true; // active caption
+    case 3: case 28: role = QPalette::Mid; return true;   // inactive caption
+    case 4: case 30: role = QPalette::Window; return true; // menu, menu bar
+    case 5: role = QPalette::Base; return true;           // window background
+    case 6: case 21: role = QPalette::Shadow; return true; // frame, 3-D dark shadow
+    case 7: case 8: role = QPalette::WindowText; return true;
+    case 9: case 14: role = QPalette::HighlightedText; return true;
+    case 10: case 11: case 15: role = QPalette::Button; return true; // borders, button face
+    case 12: role = QPalette::Mid; return true;           // MDI workspace
+    case 13: case 29: role = QPalette::Highlight; return true;
+    case 16: role = QPalette::Dark; return true;          // button shadow
+    case 17: group = QPalette::Disabled; role = QPalette::Text; return true;
+    case 18: role = QPalette::ButtonText; return true;
+    case 19: group = QPalette::Disabled; role = QPalette::WindowText; return true;
+    case 20: role = QPalette::Light; return true;         // button highlight
+    case 22: role = QPalette::Midlight; return true;
+    case 23: role = QPalette::ToolTipText; return true;
+    case 24: role = QPalette::ToolTipBase; return true;
+    case 26: role = QPalette::Link; return true;
+    default: return false;
     }
+    // clang-format on
 }
 
 } // namespace
