@@ -1,0 +1,526 @@
+#include "glyphs/Sketch.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kSlots = 8;              // character RAM: 8 slots of 8 bytes
+constexpr int kTallCharacterSize = 16; // a 5 x 10 character fills two slots
+constexpr int kMaxColumns = 40;
+constexpr int kMaxLines = 4;
+constexpr int kDisplayRam = 80;
+
+// Names the sketch itself declares or uses, and common ones from the Arduino core that a glyph named the
+// same would collide with.
+constexpr std::string_view kTakenNames[] = {
+    "lcd",
+    "setup",
+    "loop",
+    "status",
+    "rowBuffer",
+    "byte",
+    "word",
+    "boolean",
+    "Wire",
+    "Serial",
+    "memcpy",
+    "memcpy_P",
+    "delay",
+    "millis",
+    "HIGH",
+    "LOW",
+    "INPUT",
+    "OUTPUT",
+    "PROGMEM",
+    "LiquidCrystal",
+    "LiquidCrystal_I2C",
+    "LiquidCrystal_PCF8574",
+};
+
+bool IsTakenName(std::string_view name) {
+    if (std::find(std::begin(kTakenNames), std::end(kTakenNames), name) != std::end(kTakenNames))
+        return true;
+    if (name.rfind("hd44780", 0) == 0)
+        return true;
+    // The core's binary constants B0 to B11111111 are macros.
+    if (name.size() >= 2 && name.size() <= 9 && name[0] == 'B')
+        return name.find_first_not_of("01", 1) == std::string_view::npos;
+    return false;
+}
+
+bool ReadsProgmem(TLcdLibrary library) {
+    return library == TLcdLibrary::LiquidCrystalI2C || library == TLcdLibrary::Hd44780I2Cexp;
+}
+
+// How createChar gets each 8-byte half.
+enum class TLoad {
+    Direct,        // the array itself
+    CopyFromRam,   // memcpy into a RAM buffer: the library takes only a non-const array
+    CopyFromFlash, // memcpy_P into a RAM buffer: the library reads RAM only
+    FlashPointer,  // the library's own program-memory overload
+};
+
+TLoad LoadFor(TLcdLibrary library, TSketchStorage storage) {
+    switch (storage) {
+    case TSketchStorage::Plain:
+        return TLoad::Direct;
+    case TSketchStorage::Const:
+        return TLoad::CopyFromRam;
+    case TSketchStorage::Progmem:
+        return ReadsProgmem(library) ? TLoad::FlashPointer : TLoad::CopyFromFlash;
+    }
+    return TLoad::Direct;
+}
+
+std::string Hex(int value) {
+    constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[(value >> 4) & 15] + kDigits[value & 15];
+}
+
+std::string Join(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            text += separator;
+        text += parts[i];
+    }
+    return text;
+}
+
+class TSketchWriter {
+public:
+    TSketchWriter(const TGlyphSet& set, const TSketchOptions& options)
+        : set_(set), options_(options), tall_(set.Height == kTallGlyphRows),
+          load_(LoadFor(options.Library, options.Storage)) {}
+
+    std::string Write() {
+        Header();
+        Object();
+        Arrays();
+        text_ += "void setup() {\n";
+        Start();
+        Load();
+        Show();
+        text_ += "}\n\nvoid loop() {\n}\n";
+        return text_;
+    }
+
+private:
+    void Line(std::string_view line) {
+        text_ += line;
+        text_ += '\n';
+    }
+    void Code(std::string_view line) {
+        if (!line.empty())
+            text_ += "  ";
+        Line(line);
+    }
+
+    std::string Address() const { return Hex(options_.Address.value_or(kDefaultI2cAddress)); }
+
+    void Header() {
+        const auto& size = options_.Size;
+        std::string what = "// Custom characters";
+        if (!options_.Origin.empty())
+            what += " from " + options_.Origin;
+        what += " on a " + std::to_string(size.Columns) + " x " + std::to_string(size.Rows) +
+                " character LCD, made by glyphkiln-cli sketch.";
+        Line(what);
+        switch (options_.Library) {
+        case TLcdLibrary::LiquidCrystal: {
+            const auto& p = options_.Pins;
+            Line("// Library: LiquidCrystal (comes with the Arduino IDE), parallel wiring: RS to pin " +
+                 std::to_string(p[0]) + ", E to pin " + std::to_string(p[1]) + ",");
+            Line("// D4 to D7 to pins " + std::to_string(p[2]) + ", " + std::to_string(p[3]) + ", " +
+                 std::to_string(p[4]) + ", " + std::to_string(p[5]) + ", R/W to ground.");
+            Line("#include <LiquidCrystal.h>");
+            break;
+        }
+        case TLcdLibrary::LiquidCrystalI2C:
+            Line("// Library: LiquidCrystal_I2C, the one that starts the display with init(); another "
+                 "library of the");
+            Line(
+                "// same name starts it with begin(): use lcd.begin() in place of lcd.init() with that one.");
+            Line("// I2C address " + Address() +
+                 " (usually 0x27 on a PCF8574T backpack, 0x3F on a PCF8574AT).");
+            Line("#include <Wire.h>");
+            Line("#include <LiquidCrystal_I2C.h>");
+            break;
+        case TLcdLibrary::Hd44780I2Cexp:
+            if (options_.Address)
+                Line("// Library: hd44780 with its hd44780_I2Cexp i/o class, I2C address " + Address() + ".");
+            else
+                Line("// Library: hd44780 with its hd44780_I2Cexp i/o class, which finds the backpack's "
+                     "address.");
+            Line("#include <Wire.h>");
+            Line("#include <hd44780.h>");
+            Line("#include <hd44780ioClass/hd44780_I2Cexp.h>");
+            break;
+        case TLcdLibrary::LiquidCrystalPcf8574:
+            Line("// Library: LiquidCrystal_PCF8574, I2C address " + Address() +
+                 " (usually 0x27 on a PCF8574T");
+            Line("// backpack, 0x3F on a PCF8574AT).");
+            Line("#include <Wire.h>");
+            Line("#include <LiquidCrystal_PCF8574.h>");
+            break;
+        }
+        Line("");
+    }
+
+    void Object() {
+        const auto& size = options_.Size;
+        switch (options_.Library) {
+        case TLcdLibrary::LiquidCrystal: {
+            std::vector<std::string> pins;
+            for (int pin : options_.Pins)
+                pins.push_back(std::to_string(pin));
+            Line("LiquidCrystal lcd(" + Join(pins, ", ") + ");");
+            break;
+        }
+        case TLcdLibrary::LiquidCrystalI2C:
+            Line("LiquidCrystal_I2C lcd(" + Address() + ", " + std::to_string(size.Columns) + ", " +
+                 std::to_string(size.Rows) + ");");
+            break;
+        case TLcdLibrary::Hd44780I2Cexp:
+            Line(options_.Address ? "hd44780_I2Cexp lcd(" + Address() + ");"
+                                  : std::string("hd44780_I2Cexp lcd;"));
+            break;
+        case TLcdLibrary::LiquidCrystalPcf8574:
+            Line("LiquidCrystal_PCF8574 lcd(" + Address() + ");");
+            break;
+        }
+        Line("");
+    }
+
+    void Arrays() {
+        if (tall_) {
+            Line("// One byte per row, top row first; bit 4 (16) is the leftmost dot. A 5 x 10 character as "
+                 "the");
+            Line("// controller stores it: rows 0-9, the cursor row, then 5 unused bytes.");
+        } else {
+            Line("// One byte per row, top row first; bit 4 (16) is the leftmost dot.");
+        }
+        if (options_.Storage == TSketchStorage::Progmem)
+            Line("// In program memory (flash), which leaves the RAM free.");
+        const std::string qualifier = options_.Storage == TSketchStorage::Plain ? "" : "const ";
+        const std::string placement = options_.Storage == TSketchStorage::Progmem ? " PROGMEM" : "";
+        const int length = tall_ ? kTallCharacterSize : kShortGlyphRows;
+        for (const auto& glyph : set_.Glyphs) {
+            std::vector<std::string> values;
+            for (int i = 0; i < length; ++i) {
+                const auto row = static_cast<std::size_t>(i);
+                values.push_back(std::to_string(row < glyph.Rows.size() ? (glyph.Rows[row] & kRowMask) : 0));
+            }
+            Line(qualifier + "byte " + glyph.Name + "[" + std::to_string(length) + "]" + placement + " = {" +
+                 Join(values, ", ") + "};");
+        }
+        Line("");
+    }
+
+    void Start() {
+        const auto& size = options_.Size;
+        const std::string cols = std::to_string(size.Columns);
+        const std::string rows = std::to_string(size.Rows);
+        switch (options_.Library) {
+        case TLcdLibrary::LiquidCrystal:
+            Code("// Start the display before loading characters: until begin() the pins are not set up and "
+                 "the");
+            Code("// controller is not in 4-bit mode, so anything sent earlier is lost.");
+            if (tall_) {
+                Code("// The 5 x 10 font exists only on a display driven as one line.");
+                Code("lcd.begin(" + cols + ", 1, LCD_5x10DOTS);");
+            } else {
+                Code("lcd.begin(" + cols + ", " + rows + ");");
+            }
+            break;
+        case TLcdLibrary::LiquidCrystalI2C:
+            Code("// Start the I2C bus and the display before loading characters: anything sent earlier is "
+                 "lost.");
+            Code("lcd.init();");
+            if (tall_) {
+                Code("// init() selects the 5 x 8 font; begin() with LCD_5x10DOTS selects the 5 x 10 font, "
+                     "which");
+                Code("// exists only on a display driven as one line.");
+                Code("lcd.begin(" + cols + ", 1, LCD_5x10DOTS);");
+            }
+            Code("// The backlight starts off.");
+            Code("lcd.backlight();");
+            break;
+        case TLcdLibrary::Hd44780I2Cexp:
+            Code("// Start the display before loading characters: anything sent earlier is lost. begin() "
+                 "also turns");
+            Code("// the backlight on, and returns a negative status when no display answers.");
+            if (tall_) {
+                Code("// The 5 x 10 font exists only on a display driven as one line.");
+                Code("int status = lcd.begin(" + cols + ", 1, hd44780::HD44780_5x10DOTS);");
+            } else {
+                Code("int status = lcd.begin(" + cols + ", " + rows + ");");
+            }
+            Code("if (status) {");
+            Code("  // Stops here, blinking the board's LED with the status.");
+            Code("  hd44780::fatalError(status);");
+            Code("}");
+            break;
+        case TLcdLibrary::LiquidCrystalPcf8574:
+            Code("// Start the I2C bus and the display before loading characters: anything sent earlier is "
+                 "lost.");
+            if (tall_) {
+                Code("// The 5 x 10 font exists only on a display driven as one line.");
+                Code("lcd.begin(" + cols + ", 1, LCD_5x10DOTS);");
+            } else {
+                Code("lcd.begin(" + cols + ", " + rows + ");");
+            }
+            Code("// The backlight starts off.");
+            Code("lcd.setBacklight(255);");
+            break;
+        }
+        Code("");
+    }
+
+    void Load() {
+        if (tall_) {
+            Code("// Load each character into the controller's character RAM. A 5 x 10 character fills two "
+                 "of its");
+            Code("// 8 slots: rows 0-7 in the first, rows 8-9 and the cursor row in the next.");
+        } else {
+            Code("// Load each character into one of the controller's 8 character slots; its code is the "
+                 "slot.");
+        }
+        switch (load_) {
+        case TLoad::Direct:
+            break;
+        case TLoad::CopyFromRam:
+            if (options_.Library == TLcdLibrary::Hd44780I2Cexp) {
+                Code("// hd44780 reads a const array from program memory on AVR, but these are in RAM: copy "
+                     "each");
+                Code("// into a buffer that is not const first.");
+            } else {
+                Code("// createChar takes an array that is not const: copy each into a buffer first.");
+            }
+            Code("byte rowBuffer[8];");
+            break;
+        case TLoad::CopyFromFlash:
+            Code("// createChar reads RAM only: copy each from program memory into a buffer first.");
+            Code("byte rowBuffer[8];");
+            break;
+        case TLoad::FlashPointer:
+            if (options_.Library == TLcdLibrary::LiquidCrystalI2C)
+                Code("// createChar with a const char * reads program memory.");
+            else
+                Code("// hd44780 reads a const array from program memory.");
+            break;
+        }
+        int slot = 0;
+        for (const auto& glyph : set_.Glyphs) {
+            LoadHalf(slot++, glyph.Name);
+            if (tall_)
+                LoadHalf(slot++, glyph.Name + " + 8");
+        }
+        Code("");
+    }
+
+    void LoadHalf(int slot, const std::string& source) {
+        const std::string number = std::to_string(slot);
+        switch (load_) {
+        case TLoad::Direct:
+            Code("lcd.createChar(" + number + ", " + source + ");");
+            break;
+        case TLoad::CopyFromRam:
+        case TLoad::CopyFromFlash:
+            Code(std::string(load_ == TLoad::CopyFromRam ? "memcpy" : "memcpy_P") + "(rowBuffer, " + source +
+                 ", 8);");
+            Code("lcd.createChar(" + number + ", rowBuffer);");
+            break;
+        case TLoad::FlashPointer:
+            if (options_.Library == TLcdLibrary::LiquidCrystalI2C)
+                Code("lcd.createChar(" + number + ", (const char *)(" + source + "));");
+            else
+                Code("lcd.createChar(" + number + ", " + source + ");");
+            break;
+        }
+    }
+
+    void Show() {
+        if (options_.Library == TLcdLibrary::Hd44780I2Cexp) {
+            Code("// hd44780's createChar puts the cursor back itself; setting it here starts the line for "
+                 "certain.");
+        } else {
+            Code("// createChar leaves the controller writing into character RAM: set the cursor (or call "
+                 "home()");
+            Code("// or clear()) before writing, or the text would overwrite the characters just loaded.");
+        }
+        Code("lcd.setCursor(0, 0);");
+        Code("");
+        if (options_.Library == TLcdLibrary::Hd44780I2Cexp)
+            Code("// Show each character by writing its code; byte() keeps the code from being read as a "
+                 "pointer.");
+        else
+            Code("// Show each character by writing its code. byte() is needed: write(0) does not compile, "
+                 "as 0");
+        if (options_.Library != TLcdLibrary::Hd44780I2Cexp)
+            Code("// could also be a null pointer to a string.");
+        if (tall_)
+            Code("// A 5 x 10 character's code is its first slot: 0, 2, 4, 6.");
+        const int step = tall_ ? 2 : 1;
+        int column = 0;
+        int line = 0;
+        for (std::size_t i = 0; i < set_.Glyphs.size(); ++i) {
+            if (column == options_.Size.Columns) {
+                column = 0;
+                Code("lcd.setCursor(0, " + std::to_string(++line) + ");");
+            }
+            Code("lcd.write(byte(" + std::to_string(static_cast<int>(i) * step) + ")); // " +
+                 set_.Glyphs[i].Name);
+            ++column;
+        }
+    }
+
+    const TGlyphSet& set_;
+    const TSketchOptions& options_;
+    const bool tall_;
+    const TLoad load_;
+    std::string text_;
+};
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// A whole decimal number, or nothing.
+std::optional<int> Decimal(std::string_view text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+template <typename T> TParsed<T> Failed(std::string message) {
+    return {std::nullopt, std::move(message)};
+}
+
+} // namespace
+
+TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options) {
+    const bool tall = set.Height == kTallGlyphRows;
+    const int capacity = tall ? kSlots / 2 : kSlots;
+    const auto count = static_cast<int>(set.Glyphs.size());
+    if (count == 0)
+        return {"", "no glyphs to put in the sketch"};
+    if (count > capacity) {
+        if (tall)
+            return {"", std::to_string(count) +
+                            " glyphs of 5 x 10, but the controller holds 4 (each fills two of "
+                            "its 8 character slots)"};
+        return {"", std::to_string(count) +
+                        " glyphs, but the controller holds 8 (a ninth would overwrite the first)"};
+    }
+    if (tall && options.Size.Rows != 1)
+        return {"",
+                "5 x 10 glyphs need a display driven as one line (for example --size 16x1): the controller "
+                "shows the 5 x 10 font only then, and the libraries ignore it on a display of " +
+                    std::to_string(options.Size.Rows) + " lines"};
+    if (count > options.Size.Columns * options.Size.Rows)
+        return {"", std::to_string(count) + " glyphs do not fit on a " +
+                        std::to_string(options.Size.Columns) + " x " + std::to_string(options.Size.Rows) +
+                        " display"};
+    for (const auto& glyph : set.Glyphs) {
+        if (IsTakenName(glyph.Name))
+            return {"", "a glyph named '" + glyph.Name +
+                            "' would collide with the sketch's or Arduino's own '" + glyph.Name +
+                            "': rename the glyph"};
+    }
+    return {TSketchWriter(set, options).Write(), ""};
+}
+
+TParsed<TLcdLibrary> ParseLcdLibrary(std::string_view text) {
+    std::vector<std::string> names;
+    for (const auto& entry : kLcdLibraryNames) {
+        if (entry.Name == text)
+            return {entry.Library, ""};
+        names.emplace_back(entry.Name);
+    }
+    return Failed<TLcdLibrary>("unknown library '" + std::string(text) + "' (expected " + Join(names, ", ") +
+                               ")");
+}
+
+TParsed<TSketchStorage> ParseSketchStorage(std::string_view text) {
+    for (const auto& [storage, name] : kSketchStorageNames) {
+        if (name == text)
+            return {storage, ""};
+    }
+    return Failed<TSketchStorage>("unknown storage '" + std::string(text) +
+                                  "' (expected plain, const, progmem)");
+}
+
+TParsed<TDisplaySize> ParseDisplaySize(std::string_view text) {
+    const std::string expected = "expected COLUMNSxLINES such as 16x2 or 20x4";
+    const auto x = text.find_first_of("xX");
+    if (x == std::string_view::npos)
+        return Failed<TDisplaySize>("malformed display size '" + std::string(text) + "' (" + expected + ")");
+    const auto columns = Decimal(Trim(text.substr(0, x)));
+    const auto lines = Decimal(Trim(text.substr(x + 1)));
+    if (!columns || !lines)
+        return Failed<TDisplaySize>("malformed display size '" + std::string(text) + "' (" + expected + ")");
+    if (*columns < 1 || *columns > kMaxColumns || *lines < 1 || *lines > kMaxLines ||
+        *columns * *lines > kDisplayRam)
+        return Failed<TDisplaySize>(
+            "display size '" + std::string(text) +
+            "' is not one the controller drives (1 to 40 columns, 1 to 4 lines, at most 80 "
+            "characters)");
+    return {TDisplaySize{*columns, *lines}, ""};
+}
+
+TParsed<int> ParseI2cAddress(std::string_view text) {
+    const std::string expected =
+        "expected a 7-bit I2C address in hexadecimal, 0x08 to 0x77, such as 0x27 or 0x3F";
+    const auto trimmed = Trim(text);
+    if (trimmed.size() < 3 || trimmed.size() > 4 || trimmed[0] != '0' ||
+        (trimmed[1] != 'x' && trimmed[1] != 'X'))
+        return Failed<int>("malformed I2C address '" + std::string(text) + "' (" + expected + ")");
+    int value = 0;
+    const auto digits = trimmed.substr(2);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return Failed<int>("malformed I2C address '" + std::string(text) + "' (" + expected + ")");
+    if (value < 0x08 || value > 0x77)
+        return Failed<int>("I2C address '" + std::string(text) + "' is reserved (" + expected + ")");
+    return {value, ""};
+}
+
+TParsed<TParallelPins> ParseParallelPins(std::string_view text) {
+    const std::string expected = "expected six pin numbers for RS, E, D4, D5, D6, D7 such as 12,11,5,4,3,2";
+    TParallelPins pins{};
+    std::size_t count = 0;
+    std::string_view rest = text;
+    while (true) {
+        const auto comma = rest.find(',');
+        const auto pin = Decimal(Trim(rest.substr(0, comma)));
+        if (!pin || *pin > 255 || count == pins.size())
+            return Failed<TParallelPins>("malformed pin list '" + std::string(text) + "' (" + expected + ")");
+        pins[count++] = *pin;
+        if (comma == std::string_view::npos)
+            break;
+        rest = rest.substr(comma + 1);
+    }
+    if (count != pins.size())
+        return Failed<TParallelPins>("malformed pin list '" + std::string(text) + "' (" + expected + ")");
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        for (std::size_t j = i + 1; j < pins.size(); ++j) {
+            if (pins[i] == pins[j])
+                return Failed<TParallelPins>("pin " + std::to_string(pins[i]) + " is given twice in '" +
+                                             std::string(text) + "' (" + expected + ")");
+        }
+    }
+    return {pins, ""};
+}

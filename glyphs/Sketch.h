@@ -1,0 +1,85 @@
+// Complete Arduino sketches that load a glyph set into the LCD controller's character RAM and show it, for
+// four LCD libraries, and the parsing of the options that shape them.
+#pragma once
+
+#include "glyphs/Glyph.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+enum class TLcdLibrary { LiquidCrystal, LiquidCrystalI2C, Hd44780I2Cexp, LiquidCrystalPcf8574 };
+
+struct TLcdLibraryName {
+    TLcdLibrary Library;
+    std::string_view Name;    // as the command line takes it
+    std::string_view Summary; // one line for --help
+};
+
+inline constexpr std::array<TLcdLibraryName, 4> kLcdLibraryNames = {{
+    {TLcdLibrary::LiquidCrystal, "liquidcrystal", "LiquidCrystal, parallel wiring (comes with the IDE)"},
+    {TLcdLibrary::LiquidCrystalI2C, "liquidcrystal-i2c", "LiquidCrystal_I2C, the one with init()"},
+    {TLcdLibrary::Hd44780I2Cexp, "hd44780-i2cexp", "hd44780 with its hd44780_I2Cexp i/o class"},
+    {TLcdLibrary::LiquidCrystalPcf8574, "liquidcrystal-pcf8574", "LiquidCrystal_PCF8574"},
+}};
+
+// Where the arrays live: plain RAM arrays, const arrays, or const arrays in program memory (PROGMEM).
+enum class TSketchStorage { Plain, Const, Progmem };
+
+inline constexpr std::array<std::pair<TSketchStorage, std::string_view>, 3> kSketchStorageNames = {{
+    {TSketchStorage::Plain, "plain"},
+    {TSketchStorage::Const, "const"},
+    {TSketchStorage::Progmem, "progmem"},
+}};
+
+struct TDisplaySize {
+    int Columns = 16;
+    int Rows = 2;
+};
+
+// Arduino pins of the parallel wiring, in the constructor's order: RS, E, D4, D5, D6, D7.
+using TParallelPins = std::array<int, 6>;
+// As in the LiquidCrystal library's own examples.
+inline constexpr TParallelPins kDefaultParallelPins = {12, 11, 5, 4, 3, 2};
+inline constexpr int kDefaultI2cAddress = 0x27;
+
+struct TSketchOptions {
+    TLcdLibrary Library = TLcdLibrary::LiquidCrystal;
+    TDisplaySize Size;
+    // The backpack's I2C address; hd44780_I2Cexp finds it itself unless one is given.
+    std::optional<int> Address;
+    TParallelPins Pins = kDefaultParallelPins;
+    TSketchStorage Storage = TSketchStorage::Plain;
+    // What the glyphs came from, named in the sketch's first comment; may be empty.
+    std::string Origin;
+};
+
+// The sketch, or why there is none.
+struct TSketch {
+    std::string Text;
+    std::string Error;
+    bool Ok() const { return Error.empty(); }
+};
+
+// The whole sketch: includes, the display object, the arrays, setup() that starts the display, loads every
+// glyph and shows them in order on the first line, and an empty loop(). Fails when the set does not fit the
+// controller (8 characters of 5 x 8, 4 of 5 x 10 on a one-line display), is empty, or a glyph's name is one
+// the sketch needs for itself.
+TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options);
+
+// An option's value, or why the text is not one.
+template <typename T> struct TParsed {
+    std::optional<T> Value;
+    std::string Error;
+};
+
+TParsed<TLcdLibrary> ParseLcdLibrary(std::string_view text);
+TParsed<TSketchStorage> ParseSketchStorage(std::string_view text);
+// "16x2": columns 1-40 by lines 1-4, at most 80 characters (the controller's display RAM).
+TParsed<TDisplaySize> ParseDisplaySize(std::string_view text);
+// "0x27": a 7-bit I2C address in hexadecimal, 0x08-0x77.
+TParsed<int> ParseI2cAddress(std::string_view text);
+// "12,11,5,4,3,2": six different pin numbers 0-255.
+TParsed<TParallelPins> ParseParallelPins(std::string_view text);
