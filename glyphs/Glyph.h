@@ -81,3 +81,18 @@ inline std::string FormatDiagnostic(const TDiagnostic& d) {
     text += d.Message;
     return text;
 }
+
+// What a reader found: the glyphs, and its warnings and errors in input order. With any error the set
+// must not be used.
+struct TReadResult {
+    TGlyphSet Set;
+    std::vector<TDiagnostic> Diagnostics;
+
+    bool HasErrors() const {
+        for (const auto& d : Diagnostics) {
+            if (d.Severity == TDiagnostic::TSeverity::Error)
+                return true;
+        }
+        return false;
+    }
+};

@@ -1,0 +1,261 @@
+#include "glyphs/GlyphFile.h"
+
+#include "glyphs/Names.h"
+
+#include <map>
+
+namespace {
+
+constexpr char kLit = '#';
+constexpr char kUnlit = '.';
+constexpr std::string_view kHeaderWord = "glyph";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Characters, not bytes, up to a position of a UTF-8 line: the column of what stands there.
+int ColumnAt(std::string_view line, std::size_t at) {
+    int column = 1;
+    for (std::size_t i = 0; i < at && i < line.size(); ++i) {
+        if ((static_cast<unsigned char>(line[i]) & 0xc0) != 0x80)
+            ++column;
+    }
+    return column;
+}
+
+// The whole UTF-8 character that starts at a position, for messages.
+std::string_view CharacterAt(std::string_view line, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xc0) == 0x80 && end - at < 4)
+        ++end;
+    return line.substr(at, end - at);
+}
+
+std::string Printable(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7f) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[u >> 4];
+            shown += kHex[u & 15];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+struct TLine {
+    std::string_view Text; // blanks around it removed
+    std::size_t Indent = 0;
+    int Number = 0;
+};
+
+class TGlyphFileReader {
+public:
+    TGlyphFileReader(std::string_view text, const std::string& fileName) : text_(text), file_(fileName) {
+        if (text_.starts_with(kByteOrderMark))
+            text_.remove_prefix(kByteOrderMark.size());
+    }
+
+    TReadResult Read() {
+        std::size_t at = 0;
+        int number = 0;
+        while (at < text_.size()) {
+            const std::size_t end = std::min(text_.find('\n', at), text_.size());
+            ++number;
+            ReadLine(text_.substr(at, end - at), number);
+            at = end + 1;
+        }
+        FinishGlyph();
+        return std::move(result_);
+    }
+
+private:
+    void Error(int line, int column, std::string message) {
+        result_.Diagnostics.push_back(
+            {TDiagnostic::TSeverity::Error, {file_, line, column}, std::move(message)});
+    }
+
+    void ReadLine(std::string_view raw, int number) {
+        std::size_t first = 0;
+        while (first < raw.size() && IsBlank(raw[first]))
+            ++first;
+        std::size_t last = raw.size();
+        while (last > first && IsBlank(raw[last - 1]))
+            --last;
+        const std::string_view line = raw.substr(first, last - first);
+        if (line.empty() || line.starts_with(';') || line.starts_with("//"))
+            return;
+        const int column = ColumnAt(raw, first);
+        if (line.starts_with(kHeaderWord) &&
+            (line.size() == kHeaderWord.size() || IsBlank(line[kHeaderWord.size()]))) {
+            StartGlyph(raw, first, line, number);
+            return;
+        }
+        if (!inGlyph_) {
+            if (!reportedOrphanRow_)
+                Error(number, column, "expected 'glyph NAME' before the rows of a glyph");
+            reportedOrphanRow_ = true;
+            return;
+        }
+        ReadRow(raw, first, line, number);
+    }
+
+    void StartGlyph(std::string_view raw, std::size_t first, std::string_view line, int number) {
+        FinishGlyph();
+        inGlyph_ = true;
+        reportedOrphanRow_ = false;
+        std::size_t nameStart = kHeaderWord.size();
+        while (nameStart < line.size() && IsBlank(line[nameStart]))
+            ++nameStart;
+        const std::string_view name = line.substr(nameStart);
+        const int column = ColumnAt(raw, first + nameStart);
+        glyph_ = TGlyph{};
+        glyph_.Rows.clear();
+        glyph_.Name = std::string(name);
+        glyph_.Where = {file_, number, ColumnAt(raw, first)};
+        glyphValid_ = false;
+        if (name.empty()) {
+            Error(number, column, "expected a name after 'glyph'");
+            return;
+        }
+        if (!IsCIdentifier(name)) {
+            Error(number, column,
+                  "'" + Printable(name) +
+                      "' is not a C identifier: expected letters, digits and '_', not "
+                      "starting with a digit");
+            return;
+        }
+        if (IsCKeyword(name)) {
+            Error(number, column, "'" + std::string(name) + "' is a C/C++ keyword and cannot name an array");
+            return;
+        }
+        if (const auto seen = names_.find(glyph_.Name); seen != names_.end()) {
+            Error(number, column,
+                  "duplicate name '" + glyph_.Name + "': first used on line " + std::to_string(seen->second));
+            return;
+        }
+        names_.emplace(glyph_.Name, number);
+        glyphValid_ = true;
+    }
+
+    void ReadRow(std::string_view raw, std::size_t first, std::string_view line, int number) {
+        ++rowsSeen_;
+        if (rowsSeen_ > kTallGlyphRows) {
+            if (rowsSeen_ == kTallGlyphRows + 1)
+                Error(number, ColumnAt(raw, first),
+                      "glyph '" + Printable(glyph_.Name) + "' has more than 10 rows: expected 8 or 10");
+            glyphValid_ = false;
+            return;
+        }
+        std::uint8_t value = 0;
+        int cells = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if ((static_cast<unsigned char>(line[i]) & 0xc0) == 0x80)
+                continue;
+            ++cells;
+            if (cells > kGlyphCols) {
+                Error(number, ColumnAt(raw, first + i),
+                      "row has more than 5 cells: expected 5 of '#' (lit) or '.' (unlit)");
+                glyphValid_ = false;
+                return;
+            }
+            const char c = line[i];
+            if (c != kLit && c != kUnlit) {
+                Error(number, ColumnAt(raw, first + i),
+                      "'" + Printable(CharacterAt(line, i)) +
+                          "' is neither lit nor unlit: expected '#' or '.'");
+                glyphValid_ = false;
+                return;
+            }
+            value = static_cast<std::uint8_t>((value << 1) | (c == kLit ? 1 : 0));
+        }
+        if (cells < kGlyphCols) {
+            Error(number, ColumnAt(raw, first + line.size()),
+                  "row has " + std::to_string(cells) + " cell" + (cells == 1 ? "" : "s") +
+                      ": expected 5 of '#' (lit) or '.' (unlit)");
+            glyphValid_ = false;
+            return;
+        }
+        glyph_.Rows.push_back(value);
+    }
+
+    void FinishGlyph() {
+        if (!inGlyph_)
+            return;
+        inGlyph_ = false;
+        const int rows = rowsSeen_;
+        rowsSeen_ = 0;
+        if (!glyphValid_ || rows > kTallGlyphRows)
+            return;
+        if (!IsGlyphHeight(rows)) {
+            Error(glyph_.Where.Line, glyph_.Where.Column,
+                  "glyph '" + glyph_.Name + "' has " + std::to_string(rows) + " row" +
+                      (rows == 1 ? "" : "s") + ": expected 8 (or 10 for the 5 x 10 font)");
+            return;
+        }
+        glyph_.Height = rows;
+        if (result_.Set.Glyphs.empty()) {
+            result_.Set.Height = rows;
+        } else if (rows != result_.Set.Height) {
+            const auto& firstGlyph = result_.Set.Glyphs.front();
+            Error(glyph_.Where.Line, glyph_.Where.Column,
+                  "glyph '" + glyph_.Name + "' has " + std::to_string(rows) + " rows but '" +
+                      firstGlyph.Name + "' (line " + std::to_string(firstGlyph.Where.Line) + ") has " +
+                      std::to_string(result_.Set.Height) + ": a set has glyphs of one height");
+            return;
+        }
+        result_.Set.Glyphs.push_back(std::move(glyph_));
+    }
+
+    std::string_view text_;
+    std::string file_;
+    TReadResult result_;
+    std::map<std::string, int> names_;
+    TGlyph glyph_;
+    bool inGlyph_ = false;
+    bool glyphValid_ = false;
+    bool reportedOrphanRow_ = false;
+    int rowsSeen_ = 0;
+};
+
+} // namespace
+
+TReadResult ReadGlyphFile(std::string_view text, const std::string& fileName) {
+    return TGlyphFileReader(text, fileName).Read();
+}
+
+std::string WriteGlyphFile(const TGlyphSet& set) {
+    std::string out = "; glyphkiln glyph file: 5 x " + std::to_string(set.Height) + ", '#' lit, '.' unlit\n";
+    for (const auto& glyph : set.Glyphs) {
+        out += "\nglyph " + glyph.Name + "\n";
+        for (int row = 0; row < glyph.Height; ++row) {
+            for (int col = 0; col < kGlyphCols; ++col)
+                out += glyph.Lit(row, col) ? kLit : kUnlit;
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+bool LooksLikeGlyphFile(std::string_view text) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string_view line = text.substr(at, end - at);
+        while (!line.empty() && IsBlank(line.front()))
+            line.remove_prefix(1);
+        at = end + 1;
+        if (line.empty() || line.starts_with(';') || line.starts_with("//"))
+            continue;
+        return line.starts_with(kHeaderWord) && (line.size() == kHeaderWord.size() || IsBlank(line[5]));
+    }
+    return false;
+}

@@ -1,0 +1,27 @@
+// The glyph file: a set of named glyphs drawn in plain text, one row of 5 cells per line.
+//
+//   ; comment lines start with ';' or '//'; blank lines are free
+//   glyph heart
+//   .....
+//   .#.#.
+//   #####
+//   ...
+//
+// '#' is a lit dot and '.' an unlit one; every glyph has 8 rows (or all have 10). UTF-8, with or without
+// a byte-order mark, LF or CR LF; blanks around a line are ignored.
+#pragma once
+
+#include "glyphs/Glyph.h"
+
+#include <string>
+#include <string_view>
+
+TReadResult ReadGlyphFile(std::string_view text, const std::string& fileName);
+
+// The canonical form: a comment line, then each glyph after a blank line. Reading it gives the same set,
+// and writing that again gives the same bytes.
+std::string WriteGlyphFile(const TGlyphSet& set);
+
+// True when text looks like a glyph file rather than C source: its first line that is not blank or a
+// comment is "glyph NAME".
+bool LooksLikeGlyphFile(std::string_view text);

@@ -1,0 +1,15 @@
+// Glyph names: C identifiers that are not C or C++ keywords, and the usable name made from any other text.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+bool IsCIdentifier(std::string_view text);
+bool IsCKeyword(std::string_view text);
+inline bool IsGlyphName(std::string_view text) {
+    return IsCIdentifier(text) && !IsCKeyword(text);
+}
+
+// A glyph name made from text that is not one: blanks trimmed, every run of other characters turned into
+// one '_', a leading digit prefixed with '_', a keyword suffixed with '_'; an empty result is "unnamed".
+std::string UsableName(std::string_view text);
