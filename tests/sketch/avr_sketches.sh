@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# Generated sketches on the real AVR toolchain: built for an Arduino Uno with avr-g++ against Debian's
+# Arduino AVR core (compiled here with the flags of its platform.txt) and the declaration-only stand-ins of
+# the four LCD libraries in standins/.
+#
+#   avr_sketches.sh compile  CLI WORK LIBRARY  every storage and both heights for one library compile
+#                                              cleanly; the mistakes users make fail as they do for users
+#   avr_sketches.sh simulate CLI WORK LCD_SIM  LiquidCrystal sketches linked with sim/LiquidCrystalDriver.cpp
+#                                              and run on simavr's HD44780 model; the controller's character
+#                                              RAM, line 1 and font are checked
+#
+# WORK holds the compiled core (shared between the tests, built once under a lock) and each test's files.
+# Exits 77 (skipped) with the missing package named when a tool is not installed.
+set -euo pipefail
+
+mode=$1
+cli=$2
+work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+avr=${ARDUINO_AVR_DIR:-/usr/share/arduino/hardware/arduino/avr}
+
+skip() {
+  echo "SKIPPED: $1 is not installed (tools/deps.sh installs it)"
+  exit 77
+}
+command -v avr-g++ >/dev/null || skip "avr-g++ (Debian package gcc-avr)"
+command -v avr-gcc-ar >/dev/null || skip "avr-gcc-ar (Debian package gcc-avr)"
+[[ -f /usr/lib/avr/include/avr/io.h ]] || skip "the AVR C library (Debian package avr-libc)"
+[[ -f $avr/cores/arduino/Arduino.h ]] || skip "the Arduino AVR core (Debian package arduino-core-avr)"
+command -v flock >/dev/null || skip "flock (Debian package util-linux)"
+
+# platform.txt's recipes for board "uno" (build.mcu, build.f_cpu, build.board, build.variant); ARDUINO is
+# the IDE version the recipes are filled in with.
+common=(-g -Os -ffunction-sections -fdata-sections -flto -mmcu=atmega328p -DF_CPU=16000000L -DARDUINO=10819
+  -DARDUINO_AVR_UNO -DARDUINO_ARCH_AVR -I"$avr/cores/arduino" -I"$avr/variants/standard")
+cflags=(-c -w -std=gnu11 -fno-fat-lto-objects "${common[@]}")
+# Debian's avr-gcc 5.4 has no DECIMAL_DIG in <float.h>, which WString.cpp needs.
+cxxflags=(-c -std=gnu++11 -fpermissive -fno-exceptions -fno-threadsafe-statics -Wno-error=narrowing
+  -DDECIMAL_DIG=__DECIMAL_DIG__ "${common[@]}")
+sflags=(-c -x assembler-with-cpp -flto "${common[@]}")
+linkflags=(-w -Os -g -flto -fuse-linker-plugin -Wl,--gc-sections -mmcu=atmega328p)
+# Sketches and the driver are held to more than the IDE's default (no warnings at all): a warning fails,
+# so a conversion that -fpermissive lets through (a const array where RAM is written) fails too.
+strict=(-Wall -Wextra -Werror)
+libraries=(-I"$here/standins" -I"$avr/libraries/Wire/src")
+
+core=$work/core/core.a
+build_core() {
+  mkdir -p "$work/core"
+  exec 9>"$work/core/lock"
+  flock 9
+  if [[ ! -f $core ]]; then
+    local objects=() f o
+    for f in "$avr"/cores/arduino/*.c "$avr"/cores/arduino/*.cpp "$avr"/cores/arduino/*.S; do
+      o=$work/core/$(basename "$f").o
+      case $f in
+        *.c) avr-gcc "${cflags[@]}" "$f" -o "$o" ;;
+        *.cpp) avr-g++ -w "${cxxflags[@]}" "$f" -o "$o" ;;
+        *.S) avr-gcc "${sflags[@]}" "$f" -o "$o" ;;
+      esac
+      objects+=("$o")
+    done
+    avr-gcc-ar rcs "$core.tmp" "${objects[@]}"
+    mv "$core.tmp" "$core"
+    echo "built the Arduino AVR core from $avr"
+  fi
+  exec 9>&-
+}
+
+# The fixtures fill the controller's whole character RAM; what it must hold is written out here, one group
+# of bytes per character, rather than taken from the generator.
+short_set=$here/fixtures/eight.glyphs
+short_cgram=(000a1f1f0e040000 00000a00110e0000 040e0e0e1f000400 0203020e1e0c0000
+  0e11111f1b1b1f00 040e150404040400 000103161c080000 1f1111111111111f)
+# 5 x 10: rows 0-9, then the cursor row and 5 unused bytes, all 0.
+tall_set=$here/fixtures/four_tall.glyphs
+tall_cgram=(0e040e1111111111110e000000000000 111f11111f11111f1111000000000000
+  0102040810080402011f000000000000 04040e0e1f1f1f1f0e00000000000000)
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+generate() { # library storage height output
+  local size=16x2 set=$short_set
+  if [[ $3 == 10 ]]; then
+    size=16x1
+    set=$tall_set
+  fi
+  "$cli" sketch "$set" --library "$1" --storage "$2" --size "$size" -o "$4"
+}
+
+compile_sketch() { # sketch object [extra flags]
+  local sketch=$1 object=$2
+  shift 2
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$@" -x c++ -include Arduino.h "$sketch" -o "$object"
+}
+
+# A generated sketch changed into a mistake must fail to compile with the given message.
+expect_rejected() { # name sketch sed-expression message
+  local bad=$dir/$1.ino
+  sed -e "$3" "$2" >"$bad"
+  if cmp -s "$bad" "$2"; then
+    fail "$1: the change '$3' did not apply to $2"
+  elif compile_sketch "$bad" "$dir/$1.o" >"$dir/$1.log" 2>&1; then
+    fail "$1 compiled; users get an error there"
+  elif ! grep -q "$4" "$dir/$1.log"; then
+    fail "$1 failed otherwise than with '$4':"
+    cat "$dir/$1.log"
+  else
+    echo "rejected as for users: $1"
+  fi
+}
+
+build_core
+
+case $mode in
+compile)
+  library=$4
+  dir=$work/$library
+  mkdir -p "$dir"
+  for height in 8 10; do
+    for storage in plain const progmem; do
+      name=$library-$storage-$height
+      if ! generate "$library" "$storage" "$height" "$dir/$name.ino"; then
+        fail "$name: glyphkiln-cli sketch failed"
+      elif ! compile_sketch "$dir/$name.ino" "$dir/$name.o" 2>"$dir/$name.log"; then
+        fail "$name does not compile:"
+        cat "$dir/$name.log"
+      else
+        echo "compiles: $name"
+      fi
+    done
+  done
+  # The stand-ins keep the overloads that catch the usual mistakes.
+  plain=$dir/$library-plain-8.ino
+  case $library in
+  liquidcrystal | liquidcrystal-pcf8574 | liquidcrystal-i2c)
+    expect_rejected write-zero "$plain" 's/write(byte(0))/write(0)/' "ambiguous"
+    expect_rejected const-in-ram "$plain" 's/^byte /const byte /' "invalid conversion"
+    ;;
+  hd44780-i2cexp)
+    # write(0) is accepted here; a RAM array made const is read from program memory, which the generated
+    # sketch avoids by copying: the const overload must exist for that to matter.
+    sed -e 's/write(byte(0))/write(0)/' "$plain" >"$dir/write-zero.ino"
+    if compile_sketch "$dir/write-zero.ino" "$dir/write-zero.o"; then
+      echo "accepted as for users: write(0) on hd44780"
+    else
+      fail "write(0) on hd44780 does not compile; the library accepts it"
+    fi
+    ;;
+  esac
+  ;;
+simulate)
+  lcd_sim=$4
+  [[ -n $lcd_sim && -x $lcd_sim ]] || skip "simavr's library and HD44780 model (Debian packages simavr, libsimavr-dev, libsimavr-examples, libelf-dev)"
+  dir=$work/simulate
+  mkdir -p "$dir"
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$dir/driver.o"
+  for height in 8 10; do
+    if [[ $height == 8 ]]; then
+      rows=2
+      cgram=$(printf %s "${short_cgram[@]}")
+      codes=0001020304050607
+    else
+      rows=1
+      cgram=$(printf %s "${tall_cgram[@]}")
+      codes=00020406
+    fi
+    for storage in plain const progmem; do
+      name=liquidcrystal-$storage-$height
+      if ! generate liquidcrystal "$storage" "$height" "$dir/$name.ino"; then
+        fail "$name: glyphkiln-cli sketch failed"
+        continue
+      fi
+      if ! compile_sketch "$dir/$name.ino" "$dir/$name.o" ||
+        ! avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf"; then
+        fail "$name does not build"
+        continue
+      fi
+      # The model reports every byte on standard output; the verdict comes on standard error.
+      if "$lcd_sim" "$dir/$name.elf" "$rows" "$height" "$cgram" "$codes" >"$dir/$name.sim.log"; then
+        echo "on the simulated controller: $name"
+      else
+        fail "$name on the simulated controller"
+      fi
+    done
+  done
+  ;;
+*)
+  echo "usage: avr_sketches.sh compile|simulate CLI WORK LIBRARY|LCD_SIM" >&2
+  exit 2
+  ;;
+esac
+
+if [[ $failures -gt 0 ]]; then
+  echo "$failures failure(s)"
+  exit 1
+fi

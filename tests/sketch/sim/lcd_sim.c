@@ -1,0 +1,125 @@
+/* Runs an Uno firmware on simavr with simavr's HD44780 model wired as the generated LiquidCrystal sketch
+ * wires it (RS 12, E 11, D4-D7 on 5, 4, 3, 2; R/W to ground), then checks the controller's character RAM,
+ * the first line of its display RAM and its font and line settings.
+ *
+ * Usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1
+ *   ROWS   display lines the sketch starts (1 or 2), FONT 8 or 10
+ *   CGRAM  expected character RAM from address 0, two hex digits a byte
+ *   LINE1  expected codes at the start of line 1, two hex digits a byte; the rest of the line is blank
+ * Exit status 0 when everything matches, 1 otherwise (each difference on standard error), 2 on bad use.
+ *
+ * simavr 1.6's model keeps character RAM at vram[64 + address], on top of display RAM from 0x40 (line 2),
+ * so only line 1 is checked. */
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <avr_ioport.h>
+#include <sim_avr.h>
+#include <sim_elf.h>
+
+#include "hd44780.h"
+
+enum { kColumns = 16, kCgramInVram = 64, kCgramSize = 64 };
+
+static int ParseHex(const char *text, uint8_t *out, int capacity) {
+    int count = 0;
+    size_t length = strlen(text);
+    if (length % 2 != 0)
+        return -1;
+    for (size_t i = 0; i < length; i += 2) {
+        char pair[3] = {text[i], text[i + 1], 0};
+        char *end = NULL;
+        long value = strtol(pair, &end, 16);
+        if (*end != 0 || count == capacity)
+            return -1;
+        out[count++] = (uint8_t)value;
+    }
+    return count;
+}
+
+/* Uno pin to the simulated port pin. */
+static avr_irq_t *UnoPin(avr_t *avr, int pin) {
+    char port = pin < 8 ? 'D' : 'B';
+    return avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(port), pin < 8 ? pin : pin - 8);
+}
+
+int main(int argc, char **argv) {
+    if (argc != 6) {
+        fprintf(stderr, "usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1\n");
+        return 2;
+    }
+    int rows = atoi(argv[2]);
+    int font = atoi(argv[3]);
+    uint8_t cgram[kCgramSize];
+    uint8_t line[kColumns];
+    int cgramCount = ParseHex(argv[4], cgram, kCgramSize);
+    int lineCount = ParseHex(argv[5], line, kColumns);
+    if ((rows != 1 && rows != 2) || (font != 8 && font != 10) || cgramCount < 0 || lineCount < 0) {
+        fprintf(stderr, "lcd_sim: bad arguments\n");
+        return 2;
+    }
+
+    elf_firmware_t firmware;
+    memset(&firmware, 0, sizeof firmware);
+    if (elf_read_firmware(argv[1], &firmware) != 0) {
+        fprintf(stderr, "lcd_sim: cannot read %s\n", argv[1]);
+        return 2;
+    }
+    strcpy(firmware.mmcu, "atmega328p");
+    firmware.frequency = 16000000;
+    avr_t *avr = avr_make_mcu_by_name(firmware.mmcu);
+    if (!avr || avr_init(avr) != 0) {
+        fprintf(stderr, "lcd_sim: no atmega328p in this simavr\n");
+        return 2;
+    }
+    avr_load_firmware(avr, &firmware);
+
+    hd44780_t lcd;
+    hd44780_init(avr, &lcd, kColumns, rows);
+    avr_connect_irq(UnoPin(avr, 12), lcd.irq + IRQ_HD44780_RS);
+    avr_connect_irq(UnoPin(avr, 11), lcd.irq + IRQ_HD44780_E);
+    avr_connect_irq(UnoPin(avr, 5), lcd.irq + IRQ_HD44780_D4);
+    avr_connect_irq(UnoPin(avr, 4), lcd.irq + IRQ_HD44780_D5);
+    avr_connect_irq(UnoPin(avr, 3), lcd.irq + IRQ_HD44780_D6);
+    avr_connect_irq(UnoPin(avr, 2), lcd.irq + IRQ_HD44780_D7);
+
+    /* setup() is done well within half a second of simulated time. */
+    const avr_cycle_count_t end = avr->frequency / 2;
+    int state = cpu_Running;
+    while (avr->cycle < end && state != cpu_Done && state != cpu_Crashed)
+        state = avr_run(avr);
+    if (state == cpu_Crashed) {
+        fprintf(stderr, "lcd_sim: the firmware crashed\n");
+        return 1;
+    }
+
+    int failures = 0;
+    for (int i = 0; i < cgramCount; ++i) {
+        uint8_t held = lcd.vram[kCgramInVram + i];
+        if (held != cgram[i]) {
+            fprintf(stderr, "character RAM %02x (code %d, row %d): 0x%02x, expected 0x%02x\n", i,
+                    i / (font == 10 ? 16 : 8), i % (font == 10 ? 16 : 8), held, cgram[i]);
+            ++failures;
+        }
+    }
+    for (int i = 0; i < kColumns; ++i) {
+        uint8_t shown = lcd.vram[i];
+        uint8_t expected = i < lineCount ? line[i] : ' ';
+        if (shown != expected) {
+            fprintf(stderr, "line 1, column %d: 0x%02x, expected 0x%02x\n", i + 1, shown, expected);
+            ++failures;
+        }
+    }
+    int twoLines = hd44780_get_flag(&lcd, HD44780_FLAG_N);
+    int tallFont = hd44780_get_flag(&lcd, HD44780_FLAG_F);
+    if (twoLines != (rows == 2) || tallFont != (font == 10)) {
+        fprintf(stderr, "function set: %s, %s font; expected %s, 5 x %d font\n", twoLines ? "2 lines" : "1 line",
+                tallFont ? "5 x 10" : "5 x 8", rows == 2 ? "2 lines" : "1 line", font);
+        ++failures;
+    }
+    if (failures == 0)
+        fprintf(stderr, "lcd_sim: character RAM (%d bytes), line 1 and function set as expected\n", cgramCount);
+    avr_terminate(avr);
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,525 @@
+// The sketch generator: the order of the steps in setup() for every library, storage and height, how each
+// library is handed its characters, the controller's limits, and the option parsers. That the sketches
+// compile and run is shown on the AVR toolchain (avr_sketches.sh).
+#include "glyphs/Sketch.h"
+#include "model/Character.h"
+
+#include <QtTest/QtTest>
+
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(TLcdLibrary)
+Q_DECLARE_METATYPE(TSketchStorage)
+Q_DECLARE_METATYPE(TGlyphSet)
+
+namespace {
+
+TGlyph MakeGlyph(const std::string& name, std::vector<std::uint8_t> rows) {
+    TGlyph glyph;
+    glyph.Name = name;
+    glyph.Height = static_cast<int>(rows.size());
+    glyph.Rows = std::move(rows);
+    return glyph;
+}
+
+TGlyphSet ShortSet(int count) {
+    TGlyphSet set;
+    for (int i = 0; i < count; ++i) {
+        const auto v = static_cast<std::uint8_t>(i + 1);
+        set.Glyphs.push_back(MakeGlyph("g" + std::to_string(i), {v, 0, 10, 31, 31, 14, 4, 31}));
+    }
+    return set;
+}
+
+TGlyphSet TallSet(int count) {
+    TGlyphSet set;
+    set.Height = kTallGlyphRows;
+    for (int i = 0; i < count; ++i) {
+        const auto v = static_cast<std::uint8_t>(i + 1);
+        set.Glyphs.push_back(MakeGlyph("t" + std::to_string(i), {v, 4, 14, 21, 4, 4, 4, 4, 17, 31}));
+    }
+    return set;
+}
+
+// Lines of the sketch's setup() without blanks and comments, trimmed.
+QStringList SetupStatements(const std::string& text) {
+    const QString sketch = QString::fromStdString(text);
+    const auto start = sketch.indexOf("void setup() {");
+    const auto end = sketch.indexOf("\n}\n", start);
+    QStringList statements;
+    for (const auto& line : sketch.mid(start, end - start).split('\n').mid(1)) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith("//"))
+            statements << trimmed;
+    }
+    return statements;
+}
+
+int IndexOfFirst(const QStringList& lines, const QString& prefix) {
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].startsWith(prefix))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestSketch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepsInOrder_data();
+    void stepsInOrder();
+    void handOver_data();
+    void handOver();
+    void plainArraysAreTheMainWindowsLines();
+    void displayObject_data();
+    void displayObject();
+    void writesWrapOntoTheNextLine();
+    void refused_data();
+    void refused();
+    void parsers_data();
+    void parsers();
+};
+
+void TestSketch::stepsInOrder_data() {
+    QTest::addColumn<TLcdLibrary>("library");
+    QTest::addColumn<TSketchStorage>("storage");
+    QTest::addColumn<int>("height");
+    for (const auto& library : kLcdLibraryNames) {
+        for (const auto& [storage, storageName] : kSketchStorageNames) {
+            for (int height : {kShortGlyphRows, kTallGlyphRows}) {
+                const std::string row =
+                    std::string(library.Name) + " " + std::string(storageName) + " " + std::to_string(height);
+                QTest::newRow(row.c_str()) << library.Library << storage << height;
+            }
+        }
+    }
+}
+
+// Start (and its status check, and the backlight), then every createChar into its slots, then the cursor,
+// then one write per glyph with its code, whatever the library and storage.
+void TestSketch::stepsInOrder() {
+    QFETCH(TLcdLibrary, library);
+    QFETCH(TSketchStorage, storage);
+    QFETCH(int, height);
+    const bool tall = height == kTallGlyphRows;
+    const TGlyphSet set = tall ? TallSet(4) : ShortSet(8);
+    TSketchOptions options;
+    options.Library = library;
+    options.Storage = storage;
+    options.Size = {16, tall ? 1 : 2};
+    const TSketch sketch = MakeSketch(set, options);
+    QVERIFY2(sketch.Ok(), sketch.Error.c_str());
+    const QStringList steps = SetupStatements(sketch.Text);
+
+    const bool i2c = library == TLcdLibrary::LiquidCrystalI2C;
+    const int start = IndexOfFirst(
+        steps, i2c ? "lcd.init();"
+                   : (library == TLcdLibrary::Hd44780I2Cexp ? "int status = lcd.begin(" : "lcd.begin("));
+    QVERIFY2(start >= 0, qPrintable(steps.join('\n')));
+    if (library == TLcdLibrary::Hd44780I2Cexp)
+        QCOMPARE(steps.mid(start + 1, 3),
+                 QStringList({"if (status) {", "hd44780::fatalError(status);", "}"}));
+    if (tall) {
+        const QString font =
+            library == TLcdLibrary::Hd44780I2Cexp ? "hd44780::HD44780_5x10DOTS" : "LCD_5x10DOTS";
+        QVERIFY2(steps.filter("begin(16, 1, " + font + ");").size() == 1, qPrintable(steps.join('\n')));
+    }
+    const int light =
+        i2c ? steps.indexOf("lcd.backlight();")
+            : (library == TLcdLibrary::LiquidCrystalPcf8574 ? steps.indexOf("lcd.setBacklight(255);")
+                                                            : start);
+    QVERIFY(light >= start);
+
+    QStringList loads;
+    int lastLoad = -1;
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i].startsWith("lcd.createChar(")) {
+            loads << steps[i].section(',', 0, 0);
+            lastLoad = i;
+        }
+    }
+    QStringList allSlots;
+    for (int slot = 0; slot < 8; ++slot)
+        allSlots << "lcd.createChar(" + QString::number(slot);
+    QCOMPARE(loads, allSlots); // the whole character RAM, each slot once
+    QVERIFY(IndexOfFirst(steps, "lcd.createChar(") > qMax(start, light));
+
+    const int cursor = steps.indexOf("lcd.setCursor(0, 0);");
+    QVERIFY(cursor > lastLoad);
+    QStringList writes;
+    for (int i = cursor + 1; i < steps.size(); ++i)
+        writes << steps[i];
+    QStringList expected;
+    for (std::size_t i = 0; i < set.Glyphs.size(); ++i) {
+        const int code = static_cast<int>(i) * (tall ? 2 : 1);
+        expected << QString("lcd.write(byte(%1)); // %2")
+                        .arg(code)
+                        .arg(QString::fromStdString(set.Glyphs[i].Name));
+    }
+    QCOMPARE(writes, expected);
+}
+
+void TestSketch::handOver_data() {
+    QTest::addColumn<TLcdLibrary>("library");
+    QTest::addColumn<TSketchStorage>("storage");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("declaration"); // of the first glyph
+    QTest::addColumn<QStringList>("load");    // its statements, up to its last createChar
+    QTest::addColumn<QString>("absent");
+
+    const QString shortRows = "{1, 0, 10, 31, 31, 14, 4, 31}";
+    const QString tallRows = "{1, 4, 14, 21, 4, 4, 4, 4, 17, 31, 0, 0, 0, 0, 0, 0}";
+    // Libraries that read RAM get a copy of a const or PROGMEM array in a buffer.
+    QTest::newRow("liquidcrystal plain")
+        << TLcdLibrary::LiquidCrystal << TSketchStorage::Plain << 8 << "byte g0[8] = " + shortRows
+        << QStringList{"lcd.createChar(0, g0);"} << "rowBuffer";
+    QTest::newRow("liquidcrystal const")
+        << TLcdLibrary::LiquidCrystal << TSketchStorage::Const << 8 << "const byte g0[8] = " + shortRows
+        << QStringList{"byte rowBuffer[8];", "memcpy(rowBuffer, g0, 8);", "lcd.createChar(0, rowBuffer);"}
+        << "PROGMEM";
+    QTest::newRow("liquidcrystal progmem")
+        << TLcdLibrary::LiquidCrystal << TSketchStorage::Progmem << 8
+        << "const byte g0[8] PROGMEM = " + shortRows
+        << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, g0, 8);", "lcd.createChar(0, rowBuffer);"}
+        << "lcd.createChar(0, g0";
+    QTest::newRow("pcf8574 progmem tall")
+        << TLcdLibrary::LiquidCrystalPcf8574 << TSketchStorage::Progmem << 10
+        << "const byte t0[16] PROGMEM = " + tallRows
+        << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, t0, 8);", "lcd.createChar(0, rowBuffer);",
+                       "memcpy_P(rowBuffer, t0 + 8, 8);", "lcd.createChar(1, rowBuffer);"}
+        << "lcd.createChar(0, t0";
+    // LiquidCrystal_I2C reads program memory through its const char * overload.
+    QTest::newRow("i2c progmem") << TLcdLibrary::LiquidCrystalI2C << TSketchStorage::Progmem << 8
+                                 << "const byte g0[8] PROGMEM = " + shortRows
+                                 << QStringList{"lcd.createChar(0, (const char *)(g0));"} << "rowBuffer";
+    QTest::newRow("i2c progmem tall")
+        << TLcdLibrary::LiquidCrystalI2C << TSketchStorage::Progmem << 10
+        << "const byte t0[16] PROGMEM = " + tallRows
+        << QStringList{"lcd.createChar(0, (const char *)(t0));", "lcd.createChar(1, (const char *)(t0 + 8));"}
+        << "rowBuffer";
+    // hd44780 reads any const array from program memory: PROGMEM goes straight in, a const RAM array is
+    // copied into a buffer that is not const.
+    QTest::newRow("hd44780 progmem") << TLcdLibrary::Hd44780I2Cexp << TSketchStorage::Progmem << 8
+                                     << "const byte g0[8] PROGMEM = " + shortRows
+                                     << QStringList{"lcd.createChar(0, g0);"} << "rowBuffer";
+    QTest::newRow("hd44780 const") << TLcdLibrary::Hd44780I2Cexp << TSketchStorage::Const << 8
+                                   << "const byte g0[8] = " + shortRows
+                                   << QStringList{"byte rowBuffer[8];", "memcpy(rowBuffer, g0, 8);",
+                                                  "lcd.createChar(0, rowBuffer);"}
+                                   << "PROGMEM";
+    QTest::newRow("hd44780 plain tall")
+        << TLcdLibrary::Hd44780I2Cexp << TSketchStorage::Plain << 10 << "byte t0[16] = " + tallRows
+        << QStringList{"lcd.createChar(0, t0);", "lcd.createChar(1, t0 + 8);"} << "rowBuffer";
+}
+
+void TestSketch::handOver() {
+    QFETCH(TLcdLibrary, library);
+    QFETCH(TSketchStorage, storage);
+    QFETCH(int, height);
+    QFETCH(QString, declaration);
+    QFETCH(QStringList, load);
+    QFETCH(QString, absent);
+    TSketchOptions options;
+    options.Library = library;
+    options.Storage = storage;
+    options.Size = {16, height == kTallGlyphRows ? 1 : 2};
+    const TSketch sketch = MakeSketch(height == kTallGlyphRows ? TallSet(2) : ShortSet(2), options);
+    QVERIFY2(sketch.Ok(), sketch.Error.c_str());
+    const QString text = QString::fromStdString(sketch.Text);
+    QVERIFY2(text.contains("\n" + declaration + ";\n"), qPrintable(text));
+    const QStringList steps = SetupStatements(sketch.Text);
+    const int first = steps.indexOf(load.first());
+    QVERIFY2(first >= 0, qPrintable(steps.join('\n')));
+    QCOMPARE(steps.mid(first, load.size()), load);
+    QVERIFY2(!text.contains(absent), qPrintable(text));
+}
+
+// A plain 5 x 8 set is declared exactly as the main window prints each character.
+void TestSketch::plainArraysAreTheMainWindowsLines() {
+    const TGlyphSet set = ShortSet(3);
+    const TSketch sketch = MakeSketch(set, TSketchOptions{});
+    QVERIFY(sketch.Ok());
+    for (const auto& glyph : set.Glyphs) {
+        TRowValues values{};
+        for (int r = 0; r < kRows; ++r)
+            values[static_cast<std::size_t>(r)] = glyph.Rows[static_cast<std::size_t>(r)];
+        const std::string line = DeclarationLine(glyph.Name, values);
+        QVERIFY2(sketch.Text.find("\n" + line + "\n") != std::string::npos, line.c_str());
+    }
+}
+
+void TestSketch::displayObject_data() {
+    QTest::addColumn<TLcdLibrary>("library");
+    QTest::addColumn<int>("address"); // -1: none given
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QStringList>("includes");
+
+    QTest::newRow("liquidcrystal") << TLcdLibrary::LiquidCrystal << -1
+                                   << "LiquidCrystal lcd(7, 8, 9, 10, 11, 12);"
+                                   << QStringList{"LiquidCrystal.h"};
+    QTest::newRow("i2c default address")
+        << TLcdLibrary::LiquidCrystalI2C << -1 << "LiquidCrystal_I2C lcd(0x27, 20, 4);"
+        << QStringList{"Wire.h", "LiquidCrystal_I2C.h"};
+    QTest::newRow("i2c 0x3F") << TLcdLibrary::LiquidCrystalI2C << 0x3f
+                              << "LiquidCrystal_I2C lcd(0x3F, 20, 4);"
+                              << QStringList{"Wire.h", "LiquidCrystal_I2C.h"};
+    QTest::newRow("hd44780 finds its address")
+        << TLcdLibrary::Hd44780I2Cexp << -1 << "hd44780_I2Cexp lcd;"
+        << QStringList{"Wire.h", "hd44780.h", "hd44780ioClass/hd44780_I2Cexp.h"};
+    QTest::newRow("hd44780 given one")
+        << TLcdLibrary::Hd44780I2Cexp << 0x20 << "hd44780_I2Cexp lcd(0x20);"
+        << QStringList{"Wire.h", "hd44780.h", "hd44780ioClass/hd44780_I2Cexp.h"};
+    QTest::newRow("pcf8574") << TLcdLibrary::LiquidCrystalPcf8574 << -1 << "LiquidCrystal_PCF8574 lcd(0x27);"
+                             << QStringList{"Wire.h", "LiquidCrystal_PCF8574.h"};
+}
+
+void TestSketch::displayObject() {
+    QFETCH(TLcdLibrary, library);
+    QFETCH(int, address);
+    QFETCH(QString, object);
+    QFETCH(QStringList, includes);
+    TSketchOptions options;
+    options.Library = library;
+    options.Size = {20, 4};
+    options.Pins = {7, 8, 9, 10, 11, 12};
+    if (address >= 0)
+        options.Address = address;
+    const TSketch sketch = MakeSketch(ShortSet(1), options);
+    QVERIFY(sketch.Ok());
+    const QString text = QString::fromStdString(sketch.Text);
+    QVERIFY2(text.contains("\n" + object + "\n"), qPrintable(text));
+    QStringList found;
+    for (const auto& line : text.split('\n')) {
+        if (line.startsWith("#include <"))
+            found << line.mid(10).chopped(1);
+    }
+    QCOMPARE(found, includes);
+    QVERIFY(text.contains(library == TLcdLibrary::LiquidCrystal ? "lcd.begin(20, 4);" : "20, 4"));
+}
+
+// More glyphs than columns continue at the start of the next line.
+void TestSketch::writesWrapOntoTheNextLine() {
+    TSketchOptions options;
+    options.Size = {5, 2};
+    const TSketch sketch = MakeSketch(ShortSet(7), options);
+    QVERIFY(sketch.Ok());
+    const QStringList steps = SetupStatements(sketch.Text);
+    const int cursor = steps.indexOf("lcd.setCursor(0, 0);");
+    QCOMPARE(steps.mid(cursor + 5, 4),
+             QStringList({"lcd.write(byte(4)); // g4", "lcd.setCursor(0, 1);", "lcd.write(byte(5)); // g5",
+                          "lcd.write(byte(6)); // g6"}));
+}
+
+void TestSketch::refused_data() {
+    QTest::addColumn<TGlyphSet>("set");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nine 5 x 8") << ShortSet(9) << 2 << "9 glyphs, but the controller holds 8";
+    QTest::newRow("five 5 x 10") << TallSet(5) << 1 << "5 glyphs of 5 x 10, but the controller holds 4";
+    QTest::newRow("5 x 10 on two lines")
+        << TallSet(1) << 2 << "5 x 10 glyphs need a display driven as one line";
+    QTest::newRow("none") << TGlyphSet{} << 2 << "no glyphs";
+    TGlyphSet taken = ShortSet(2);
+    taken.Glyphs[1].Name = "lcd";
+    QTest::newRow("named lcd") << taken << 2 << "a glyph named 'lcd' would collide";
+    taken.Glyphs[1].Name = "B101";
+    QTest::newRow("named like a binary constant") << taken << 2 << "a glyph named 'B101' would collide";
+    QTest::newRow("more than the display shows")
+        << ShortSet(8) << 1 << "8 glyphs do not fit on a 4 x 1 display";
+}
+
+void TestSketch::refused() {
+    QFETCH(TGlyphSet, set);
+    QFETCH(int, rows);
+    QFETCH(QString, message);
+    TSketchOptions options;
+    options.Size = {set.Glyphs.size() == 8 && rows == 1 ? 4 : 16, rows};
+    const TSketch sketch = MakeSketch(set, options);
+    QVERIFY(!sketch.Ok());
+    QVERIFY(sketch.Text.empty());
+    QVERIFY2(QString::fromStdString(sketch.Error).contains(message), sketch.Error.c_str());
+}
+
+void TestSketch::parsers_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("value"); // as the test prints it; empty: refused
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("size") << "size"
+                          << "16x2"
+                          << "16x2"
+                          << "";
+    QTest::newRow("size capital X") << "size"
+                                    << "20X4"
+                                    << "20x4"
+                                    << "";
+    QTest::newRow("size 40x2") << "size"
+                               << "40x2"
+                               << "40x2"
+                               << "";
+    QTest::newRow("size without lines") << "size"
+                                        << "16x"
+                                        << ""
+                                        << "malformed display size '16x'";
+    QTest::newRow("size words") << "size"
+                                << "big"
+                                << ""
+                                << "expected COLUMNSxLINES";
+    QTest::newRow("size three parts") << "size"
+                                      << "16x2x1"
+                                      << ""
+                                      << "malformed";
+    QTest::newRow("size 0 columns") << "size"
+                                    << "0x2"
+                                    << ""
+                                    << "not one the controller drives";
+    QTest::newRow("size 5 lines") << "size"
+                                  << "16x5"
+                                  << ""
+                                  << "not one the controller drives";
+    QTest::newRow("size 40x4 (two controllers)") << "size"
+                                                 << "40x4"
+                                                 << ""
+                                                 << "at most 80 characters";
+    QTest::newRow("size huge") << "size"
+                               << "99999999x2"
+                               << ""
+                               << "malformed";
+
+    QTest::newRow("address") << "address"
+                             << "0x27"
+                             << "39"
+                             << "";
+    QTest::newRow("address upper case") << "address"
+                                        << "0X3F"
+                                        << "63"
+                                        << "";
+    QTest::newRow("address decimal") << "address"
+                                     << "39"
+                                     << ""
+                                     << "in hexadecimal";
+    QTest::newRow("address reserved low") << "address"
+                                          << "0x07"
+                                          << ""
+                                          << "reserved";
+    QTest::newRow("address reserved high") << "address"
+                                           << "0x78"
+                                           << ""
+                                           << "reserved";
+    QTest::newRow("address not hex") << "address"
+                                     << "0x2G"
+                                     << ""
+                                     << "malformed I2C address '0x2G'";
+    QTest::newRow("address empty digits") << "address"
+                                          << "0x"
+                                          << ""
+                                          << "malformed";
+
+    QTest::newRow("pins") << "pins"
+                          << "12,11,5,4,3,2"
+                          << "12 11 5 4 3 2"
+                          << "";
+    QTest::newRow("pins with blanks") << "pins"
+                                      << "8, 9, 4, 5, 6, 7"
+                                      << "8 9 4 5 6 7"
+                                      << "";
+    QTest::newRow("pins five") << "pins"
+                               << "12,11,5,4,3"
+                               << ""
+                               << "expected six pin numbers";
+    QTest::newRow("pins seven") << "pins"
+                                << "12,11,5,4,3,2,1"
+                                << ""
+                                << "expected six pin numbers";
+    QTest::newRow("pins twice") << "pins"
+                                << "12,11,5,4,3,12"
+                                << ""
+                                << "pin 12 is given twice";
+    QTest::newRow("pins empty item") << "pins"
+                                     << "12,,5,4,3,2"
+                                     << ""
+                                     << "malformed pin list";
+    QTest::newRow("pins too big") << "pins"
+                                  << "12,11,5,4,3,256"
+                                  << ""
+                                  << "malformed pin list";
+    QTest::newRow("pins negative") << "pins"
+                                   << "12,11,5,4,3,-2"
+                                   << ""
+                                   << "malformed pin list";
+
+    QTest::newRow("library") << "library"
+                             << "hd44780-i2cexp"
+                             << "2"
+                             << "";
+    QTest::newRow("library unknown")
+        << "library"
+        << "u8glib"
+        << ""
+        << "unknown library 'u8glib' (expected liquidcrystal, liquidcrystal-i2c, "
+           "hd44780-i2cexp, liquidcrystal-pcf8574)";
+    QTest::newRow("library case") << "library"
+                                  << "LiquidCrystal"
+                                  << ""
+                                  << "unknown library";
+    QTest::newRow("storage") << "storage"
+                             << "progmem"
+                             << "2"
+                             << "";
+    QTest::newRow("storage unknown") << "storage"
+                                     << "flash"
+                                     << ""
+                                     << "unknown storage 'flash'";
+}
+
+void TestSketch::parsers() {
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    const std::string input = text.toStdString();
+    QString got;
+    std::string error;
+    if (kind == "size") {
+        const auto parsed = ParseDisplaySize(input);
+        if (parsed.Value)
+            got = QString("%1x%2").arg(parsed.Value->Columns).arg(parsed.Value->Rows);
+        error = parsed.Error;
+    } else if (kind == "address") {
+        const auto parsed = ParseI2cAddress(input);
+        if (parsed.Value)
+            got = QString::number(*parsed.Value);
+        error = parsed.Error;
+    } else if (kind == "pins") {
+        const auto parsed = ParseParallelPins(input);
+        if (parsed.Value) {
+            QStringList pins;
+            for (int pin : *parsed.Value)
+                pins << QString::number(pin);
+            got = pins.join(' ');
+        }
+        error = parsed.Error;
+    } else if (kind == "library") {
+        const auto parsed = ParseLcdLibrary(input);
+        if (parsed.Value)
+            got = QString::number(static_cast<int>(*parsed.Value));
+        error = parsed.Error;
+    } else {
+        const auto parsed = ParseSketchStorage(input);
+        if (parsed.Value)
+            got = QString::number(static_cast<int>(*parsed.Value));
+        error = parsed.Error;
+    }
+    QCOMPARE(got, value);
+    QCOMPARE(error.empty(), message.isEmpty());
+    QVERIFY2(QString::fromStdString(error).contains(message), error.c_str());
+}
+
+QTEST_APPLESS_MAIN(TestSketch)
+#include "tst_sketch.moc"
