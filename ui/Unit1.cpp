@@ -236,6 +236,8 @@ void TForm1::FormCloseQuery(TObject*, bool&) {
                         std::string(FlagText(buttons[i]->Checked())));
     ini.WriteString(section, std::string(kBackColorKey.Name), ColorToText(BackColor));
     ini.WriteString(section, std::string(kTextColorKey.Name), ColorToText(TextColor));
+    // The nine keys reach the file together or not at all.
+    ini.UpdateFile();
 }
 
 // --- The grid

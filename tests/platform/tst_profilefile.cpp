@@ -1,5 +1,6 @@
 // The profile-file functions on real files: the INI format rules, failed writes, permissions and links,
-// TIniFile's error, the executable's path, and that a killed save never leaves a broken file.
+// TIniFile's held writes and error, the executable's path, and that neither a killed save nor two saves at
+// once leave a broken or mixed file.
 #include "base/Exceptions.h"
 #include "platform/ExePath.h"
 #include "platform/IniFiles.h"
@@ -43,52 +44,71 @@ std::string Std(const QString& text) {
     return text.toStdString();
 }
 
+// UTF-16 bytes (without a mark) of a text.
+QByteArray Utf16(const QString& text, bool bigEndian) {
+    QByteArray bytes;
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 // ---- What the crash test's child saves ----
 
 constexpr const char* kKeys[] = {"White", "Yellow", "Black",  "Red",   "BlkYell",
                                  "Green", "Lime",   "clBack", "clText"};
-const QList<QByteArray> kBackColors{"clBlue", "clRed", "clLime"};
-const QList<QByteArray> kTextColors{"clWhite", "clYellow"};
 
+// Round r sets flag r % 7 and clears the others, and stores r as both colours: a file mixed from two
+// rounds shows as two flags set, none, or two different colours.
 QByteArray ValueFor(int key, unsigned round) {
-    if (key == 7) {
-        return kBackColors[static_cast<qsizetype>(round % 3)];
+    if (key >= 7) {
+        return QByteArray::number(round);
     }
-    if (key == 8) {
-        return kTextColors[static_cast<qsizetype>(round % 2)];
+    return static_cast<unsigned>(key) == round % 7 ? "1" : "0";
+}
+
+void Save(const std::string& path, unsigned round) {
+    TIniFile ini(path);
+    for (int key = 0; key < 9; ++key) {
+        ini.WriteString("CGRAM", kKeys[key], ValueFor(key, round).toStdString());
     }
-    return (round + static_cast<unsigned>(key)) % 7 == 0 ? "1" : "0";
+    ini.UpdateFile();
 }
 
 [[noreturn]] void SaveForever(const std::string& path, unsigned round) {
     try {
         for (;; ++round) {
-            TIniFile ini(path);
-            for (int key = 0; key < 9; ++key) {
-                ini.WriteString("CGRAM", kKeys[key], ValueFor(key, round).toStdString());
-            }
+            Save(path, round);
         }
     } catch (const Exception&) {
         _exit(1);
     }
 }
 
-// Empty when `text` is a whole settings file as the child writes it: the header and the nine keys in order,
-// each with one of the values the child uses.
+// Empty when `text` is a whole settings file of one round as the child writes it: the header and the nine
+// keys in order.
 QString ProblemWith(const QByteArray& text) {
     const QList<QByteArray> lines = text.split('\n');
     if (lines.size() != 11 || lines[0] != "[CGRAM]" || !lines[10].isEmpty()) {
         return QStringLiteral("not a header and nine keys: ") + QString::fromLatin1(text.toPercentEncoding());
     }
+    QList<QByteArray> values;
     for (int key = 0; key < 9; ++key) {
-        const QByteArray& line = lines[key + 1];
         const QByteArray prefix = QByteArray(kKeys[key]) + "=";
-        const QByteArray value = line.mid(prefix.size());
-        const bool known = key == 7   ? kBackColors.contains(value)
-                           : key == 8 ? kTextColors.contains(value)
-                                      : value == "0" || value == "1";
-        if (!line.startsWith(prefix) || !known) {
-            return QStringLiteral("bad line: ") + QString::fromLatin1(line);
+        if (!lines[key + 1].startsWith(prefix)) {
+            return QStringLiteral("bad line: ") + QString::fromLatin1(lines[key + 1]);
+        }
+        values << lines[key + 1].mid(prefix.size());
+    }
+    bool isNumber = false;
+    const unsigned round = values[7].toUInt(&isNumber);
+    for (int key = 0; key < 9; ++key) {
+        if (!isNumber || values[key] != ValueFor(key, round)) {
+            return QStringLiteral("keys of different saves: ") +
+                   QString::fromLatin1(text.toPercentEncoding());
         }
     }
     return {};
@@ -113,6 +133,8 @@ private slots:
     void iniFile();
     void executablePath();
     void killedSaveLeavesWholeFile();
+    void twoCopiesSaveTogether();
+    void runningExecutableNeverWritten();
 };
 
 void TestProfileFile::read_data() {
@@ -190,6 +212,16 @@ void TestProfileFile::read_data() {
     QTest::newRow("CRLF") << QByteArray("[CGRAM]\r\nWhite=1\r\n") << "CGRAM"
                           << "White"
                           << "d" << QByteArray("1");
+    QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF[CGRAM]\nWhite=0\n") << "CGRAM"
+                                << "White"
+                                << "d" << QByteArray("0");
+    QTest::newRow("UTF-16 with its mark")
+        << "\xFF\xFE" + Utf16("[CGRAM]\r\nclBack=clRed\r\n", false) << "CGRAM"
+        << "clBack"
+        << "d" << QByteArray("clRed");
+    QTest::newRow("CR line ends") << QByteArray("[CGRAM]\rWhite=0\rclBack=clRed\r") << "CGRAM"
+                                  << "clBack"
+                                  << "d" << QByteArray("clRed");
     QTest::newRow("no final line break") << QByteArray("[CGRAM]\nWhite=1") << "CGRAM"
                                          << "White"
                                          << "d" << QByteArray("1");
@@ -296,6 +328,25 @@ void TestProfileFile::write_data() {
         << QByteArray("[Other]\r\nx=1") << "CGRAM"
         << "White"
         << "1" << QByteArray("[Other]\r\nx=1\r\n\r\n[CGRAM]\r\nWhite=1\r\n");
+    QTest::newRow("UTF-8 mark is not part of the first line")
+        << QByteArray("\xEF\xBB\xBF[CGRAM]\nWhite=0\n") << "CGRAM"
+        << "White"
+        << "1" << QByteArray("\xEF\xBB\xBF[CGRAM]\nWhite=1\n");
+    QTest::newRow("CR line ends kept") << QByteArray("[CGRAM]\rWhite=1\r[Other]\rx=1") << "CGRAM"
+                                       << "Yellow"
+                                       << "0" << QByteArray("[CGRAM]\rWhite=1\rYellow=0\r[Other]\rx=1");
+    QTest::newRow("CR line ends, update in place") << QByteArray("[CGRAM]\rWhite=1\rYellow=1\r") << "CGRAM"
+                                                   << "yellow"
+                                                   << "0" << QByteArray("[CGRAM]\rWhite=1\rYellow=0\r");
+    for (const bool bigEndian : {false, true}) {
+        const QByteArray mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        const QString before =
+            QStringLiteral("; Gr\u00FC\u00DFe \u2603 \U0001D11E\r\n[CGRAM]\r\nWhite=0\r\n");
+        QTest::newRow(bigEndian ? "UTF-16 big-endian kept" : "UTF-16 little-endian kept")
+            << mark + Utf16(before, bigEndian) << "CGRAM"
+            << "Yellow"
+            << "1" << mark + Utf16(before + "Yellow=1\r\n", bigEndian);
+    }
     QTest::newRow("binary and NUL bytes kept") << Bytes("\0\xff\n[CGRAM]\nWhite=1\n\x80\0") << "CGRAM"
                                                << "White"
                                                << "0" << Bytes("\0\xff\n[CGRAM]\nWhite=0\n\x80\0");
@@ -461,27 +512,59 @@ void TestProfileFile::iniFile() {
     QTemporaryDir dir;
     const std::string path = Std(dir.filePath("glyphkiln.ini"));
 
-    // Making and releasing the object touches nothing.
-    { TIniFile ini(path); }
-    QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
-
-    // Reads see a value through a 2048-character buffer.
+    // Making and releasing the object touches nothing, and writes are held until UpdateFile: a save
+    // that stops half-way leaves nothing of itself.
     {
         TIniFile ini(path);
+        ini.WriteString("CGRAM", "White", "1");
+    }
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
+
+    // The held writes go in together; reads see a value through a 2048-character buffer.
+    {
+        TIniFile ini(path);
+        ini.WriteString("CGRAM", "White", "1");
         ini.WriteString("CGRAM", "clBack", std::string(3000, 'z'));
+        ini.WriteString("CGRAM", "white", "0");
+        ini.UpdateFile();
+    }
+    QCOMPARE(ReadBytes(QString::fromStdString(path)),
+             QByteArray("[CGRAM]\nWhite=0\nclBack=" + QByteArray(3000, 'z') + "\n"));
+    {
+        const TIniFile ini(path);
         QCOMPARE(ini.ReadString("CGRAM", "clBack", "clBlue"), std::string(2047, 'z'));
         QCOMPARE(ini.ReadString("CGRAM", "clText", "clWhite"), std::string("clWhite"));
     }
 
-    // A failed write names the file.
+    // A failed save names the file and leaves it as it was.
+    const QByteArray before = ReadBytes(QString::fromStdString(path));
     QCOMPARE(chmod(path.c_str(), 0444), 0);
     TIniFile ini(path);
+    ini.WriteString("CGRAM", "White", "1");
     try {
-        ini.WriteString("CGRAM", "White", "1");
+        ini.UpdateFile();
         QFAIL("no exception");
     } catch (const EIniFileException& e) {
         QCOMPARE(std::string(e.what()), "Unable to write to " + path);
     }
+    QCOMPARE(ReadBytes(QString::fromStdString(path)), before);
+}
+
+// An executable named like its settings file (glyphkiln.ini) is never replaced by them: here the test's
+// own executable, through a second name in its folder.
+void TestProfileFile::runningExecutableNeverWritten() {
+    const QString executable = QString::fromStdString(ExecutablePath());
+    QTemporaryDir dir(QFileInfo(executable).path() + "/exe-as-ini-XXXXXX");
+    QVERIFY(dir.isValid());
+    const QString asIni = dir.filePath("glyphkiln.ini");
+    if (link(QFile::encodeName(executable).constData(), QFile::encodeName(asIni).constData()) != 0) {
+        QSKIP("cannot make a second name for the test executable here");
+    }
+    const QByteArray before = ReadBytes(asIni);
+    QVERIFY(!WritePrivateProfileString("CGRAM", "White", "1", Std(asIni)));
+    QCOMPARE(ReadBytes(asIni), before);
+    QCOMPARE(QFileInfo(asIni).size(), QFileInfo(executable).size());
+    QCOMPARE(Entries(dir.path()), QStringList{"glyphkiln.ini"});
 }
 
 void TestProfileFile::executablePath() {
@@ -501,12 +584,7 @@ void TestProfileFile::executablePath() {
 void TestProfileFile::killedSaveLeavesWholeFile() {
     QTemporaryDir dir;
     const std::string path = Std(dir.filePath("glyphkiln.ini"));
-    {
-        TIniFile ini(path);
-        for (int key = 0; key < 9; ++key) {
-            ini.WriteString("CGRAM", kKeys[key], ValueFor(key, 0).toStdString());
-        }
-    }
+    Save(path, 0);
 
     bool seeded = false;
     const unsigned seed = qEnvironmentVariable("GLYPHKILN_SEED").toUInt(&seeded);
@@ -544,6 +622,47 @@ void TestProfileFile::killedSaveLeavesWholeFile() {
         seen.insert(text);
     }
     QVERIFY2(seen.size() > 1, qPrintable("the child never got a write done" + seedNote));
+    // The temporary files of the killed saves go with the next save.
+    Save(path, 1);
+    QCOMPARE(Entries(dir.path()), QStringList{"glyphkiln.ini"});
+}
+
+// Two copies save at the same moment, many times over: each time the file holds one copy's nine keys.
+void TestProfileFile::twoCopiesSaveTogether() {
+    QTemporaryDir dir;
+    const std::string path = Std(dir.filePath("glyphkiln.ini"));
+    for (unsigned trial = 0; trial < 40; ++trial) {
+        int go[2];
+        QCOMPARE(pipe(go), 0);
+        pid_t children[2];
+        for (unsigned copy = 0; copy < 2; ++copy) {
+            children[copy] = fork();
+            QVERIFY(children[copy] >= 0);
+            if (children[copy] == 0) {
+                close(go[1]);
+                char byte = 0;
+                // Both wait on the same pipe and start when it closes.
+                while (::read(go[0], &byte, 1) < 0 && errno == EINTR) {
+                }
+                try {
+                    Save(path, trial * 2 + copy);
+                } catch (const Exception&) {
+                    _exit(1);
+                }
+                _exit(0);
+            }
+        }
+        close(go[0]);
+        close(go[1]);
+        for (const pid_t child : children) {
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        const QString problem = ProblemWith(ReadBytes(QString::fromStdString(path)));
+        QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("trial %1: ").arg(trial) + problem));
+        QCOMPARE(Entries(dir.path()), QStringList{"glyphkiln.ini"});
+    }
 }
 
 QTEST_APPLESS_MAIN(TestProfileFile)

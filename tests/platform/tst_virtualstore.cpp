@@ -212,6 +212,7 @@ void TestVirtualStore::iniFile() {
         QCOMPARE(QString::fromStdString(ini.ReadString("CGRAM", "clBack", "clBlue")), read);
         try {
             ini.WriteString("CGRAM", "clBack", "new");
+            ini.UpdateFile();
             QVERIFY2(!writeFails, "the write succeeded");
         } catch (const EIniFileException& e) {
             QVERIFY2(writeFails, e.what());

@@ -94,7 +94,7 @@ void TestSettingsAbuse::damagedFile_data() {
     QTest::newRow("binary bytes only") << noise << 0 << clBlue << clWhite << QStringList();
     QTest::newRow("binary bytes around the keys")
         << Bytes(
-               "\xff\xfe\x00\x01\n[CGRAM]\nLime=1\n\x80\x81=\x82\n\x00\nclBack=clLime\nclText=clBlack\n\xc3(")
+               "\xff\x00\xfe\x01\n[CGRAM]\nLime=1\n\x80\x81=\x82\n\x00\nclBack=clLime\nclText=clBlack\n\xc3(")
         << 6 << clLime << clBlack << QStringList();
 
     QTest::newRow("NUL ends a value")
@@ -208,7 +208,7 @@ void TestSettingsAbuse::pathThatIsNoFile() {
     QCOMPARE(after.st_ino, before.st_ino);
 }
 
-// ---- A disk that fills during the save: each write is whole or not made at all
+// ---- A disk that fills during the save: the save is whole or not made at all
 
 void TestSettingsAbuse::diskFillsDuringSave_data() {
     QTest::addColumn<QByteArray>("file"); // null: no file yet
@@ -221,11 +221,9 @@ void TestSettingsAbuse::diskFillsDuringSave_data() {
     QTest::newRow("the first write does not fit")
         << comment + stored << qint64(16 * 1024) << comment + stored << 1;
     QTest::newRow("no room for a new file") << QByteArray() << qint64(0) << QByteArray() << 1;
-    // Updates in place fit; the fourth key grows the file past the limit.
+    // Room for two new keys but not for all: the save is one replacement, so none of its keys get in.
     const QByteArray small = "; small\n[CGRAM]\nWhite=1\n";
-    QTest::newRow("full after two new keys")
-        << small << qint64(small.size() + 20) << small + "Yellow=0\nBlack=0\n"
-        << 1;
+    QTest::newRow("room for part of the save") << small << qint64(small.size() + 20) << small << 1;
     QTest::newRow("room enough") << stored << qint64(1024 * 1024)
                                  << stored + "Yellow=0\nBlack=0\nRed=0\nGreen=0\nLime=0\n"
                                  << 0;
