@@ -657,6 +657,14 @@ private:
         function.Loops.push_back(loop);
     }
 
+    // A display object: declared with a class of one of the libraries, or given characters with createChar.
+    bool IsDisplay(std::string_view object) const {
+        if (displays_.contains(object))
+            return true;
+        const auto it = declared_.find(std::string(object));
+        return it != declared_.end() && it->second.Library != TLibrary::Unknown;
+    }
+
     TObjectLibrary LibraryOf(std::string_view object) const {
         const std::string key(object);
         if (const auto it = declared_.find(key); it != declared_.end()) {
@@ -687,7 +695,7 @@ private:
         std::map<std::string_view, const TCall*> started;
         for (const auto& call : function.Calls) {
             const std::string_view method = Text(call.Method);
-            if ((method == "begin" || method == "init") && displays_.contains(Text(call.Receiver)))
+            if ((method == "begin" || method == "init") && IsDisplay(Text(call.Receiver)))
                 started.try_emplace(Text(call.Receiver), &call);
         }
         std::set<std::string_view> startedYet;
@@ -696,7 +704,7 @@ private:
             const std::string_view method = Text(call.Method);
             if (method == "print" || method == "println" || method == "write")
                 CheckPrintedString(call);
-            if (!displays_.contains(object))
+            if (!IsDisplay(object))
                 continue;
             if (method == "begin" || method == "init") {
                 startedYet.insert(object);
@@ -942,16 +950,42 @@ private:
     // The array a createChar is given: "name", "name[i]", "&name[0]" or "&name[i][0]", maybe under a cast.
     void CheckGlyphArgument(const TCall& call, std::size_t begin, std::size_t end) {
         bool cast = false;
-        std::size_t k = begin;
-        while (k < end && !IsIdentifier(k)) {
-            cast = cast || Is(k, "(");
-            ++k;
-        }
-        while (k < end && IsIdentifier(k) && Text(k).ends_with("_cast") && Is(k + 1, "<")) {
+        bool castToChar =
+            false; // to a pointer to plain char, which picks LiquidCrystal_I2C's PROGMEM overload
+        bool addressOf = false;
+        auto castType = [&](std::size_t from, std::size_t to) {
             cast = true;
-            while (k < end && !Is(k, "("))
+            bool plainChar = false;
+            for (std::size_t t = from; t < to; ++t) {
+                plainChar = (plainChar || Text(t) == "char") && Text(t) != "unsigned" && Text(t) != "signed";
+                if (Text(t) == "unsigned" || Text(t) == "signed")
+                    plainChar = false;
+            }
+            castToChar = plainChar;
+        };
+        std::size_t k = begin;
+        while (k < end) {
+            if (Is(k, "(") && Match(k) == end - 1) { // parentheses around it all
                 ++k;
-            ++k;
+                --end;
+            } else if (Is(k, "(") && Match(k) < end) { // (uint8_t*)name
+                castType(k + 1, Match(k));
+                k = Match(k) + 1;
+            } else if (IsIdentifier(k) && Text(k).ends_with("_cast") && Is(k + 1, "<")) {
+                const std::size_t from = k + 2;
+                while (k < end && !Is(k, "("))
+                    ++k;
+                castType(from, k);
+                if (k >= end)
+                    return;
+                end = std::min(end, Match(k));
+                ++k;
+            } else if (Is(k, "&")) {
+                addressOf = true;
+                ++k;
+            } else {
+                break;
+            }
         }
         if (k >= end || !IsIdentifier(k))
             return;
@@ -962,7 +996,6 @@ private:
         std::vector<std::size_t> subscripts;
         for (std::size_t s = k + 1; s < end && Is(s, "["); s = Match(s) + 1)
             subscripts.push_back(s);
-        const bool addressOf = k > begin && Is(k - 1, "&");
         std::optional<long long> row;
         if (array->TwoDimensional) {
             // name[i] or &name[i][0] is a row; anything else is not a glyph this check can follow.
@@ -975,7 +1008,7 @@ private:
             return;
         }
         CheckGlyphValues(*array, row, at);
-        CheckStorage(call, *array, cast, at);
+        CheckStorage(call, *array, cast, cast ? castToChar : array->CharElements, at);
     }
 
     void CheckGlyphValues(const TArray& array, std::optional<long long> row, const TToken& at) {
@@ -1041,19 +1074,20 @@ private:
         return reported_.insert({array.Token, std::string(problem)}).second;
     }
 
-    void CheckStorage(const TCall& call, const TArray& array, bool cast, const TToken& at) {
-        if (!array.Const && !array.Progmem)
-            return;
+    void CheckStorage(const TCall& call, const TArray& array, bool cast, bool charPointer, const TToken& at) {
         const std::string object(Text(call.Receiver));
         const TObjectLibrary library = LibraryOf(object);
         const std::string declared = "'" + array.Name + "' (line " + std::to_string(array.Line) + ")";
         const std::string storage = array.Progmem ? "in PROGMEM" : "const";
         switch (library.Library) {
         case TLibrary::Unknown:
-            Note(TCheckRule::ConstToRam, at,
-                 declared + " is " + storage +
-                     ", and LiquidCrystal's and LiquidCrystal_PCF8574's createChar read RAM; " + library.Why,
-                 "copy it to a plain byte array first (memcpy_P for PROGMEM) if '" + object + "' reads RAM");
+            if (array.Const || array.Progmem)
+                Note(TCheckRule::ConstToRam, at,
+                     declared + " is " + storage +
+                         ", and LiquidCrystal's and LiquidCrystal_PCF8574's createChar read RAM; " +
+                         library.Why,
+                     "copy it to a plain byte array first (memcpy_P for PROGMEM) if '" + object +
+                         "' reads RAM");
             return;
         case TLibrary::Hd44780:
             if (array.Const && !array.Progmem)
@@ -1064,13 +1098,13 @@ private:
                      "declare '" + array.Name + "' PROGMEM, or drop const");
             return;
         case TLibrary::LiquidCrystalI2C:
-            if (array.CharElements) {
-                // Plain char goes to the overload that reads PROGMEM.
+            // A pointer to plain char picks the overload that reads PROGMEM.
+            if (charPointer) {
                 if (!array.Progmem)
                     Warn(TCheckRule::RamToProgmem, at,
                          declared +
-                             " is a char array, so LiquidCrystal_I2C's createChar reads it from PROGMEM on "
-                             "AVR: the characters show garbage",
+                             " is handed over as char, so LiquidCrystal_I2C's createChar reads it from "
+                             "PROGMEM on AVR: the characters show garbage",
                          "declare '" + array.Name + "' as byte, or put it in PROGMEM");
                 return;
             }
@@ -1079,6 +1113,8 @@ private:
         case TLibrary::Pcf8574:
             break;
         }
+        if (!array.Const && !array.Progmem)
+            return;
         const std::string name(LibraryName(library.Library));
         if (array.Progmem) {
             Warn(TCheckRule::ConstToRam, at,

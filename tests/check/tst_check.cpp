@@ -1,0 +1,338 @@
+// The sketch checker: the corpus of sketches with their exact findings, the rules' finer cases on small
+// fixtures, every generated sketch checking clean, and input that is not C++ at all.
+#include "glyphs/Check.h"
+#include "glyphs/Sketch.h"
+
+#include <QtTest/QtTest>
+
+namespace {
+
+const QString kSketches = QStringLiteral(GLYPHKILN_CHECK_SKETCHES);
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+std::vector<TFinding> Check(const QByteArray& source, const std::string& name = "t.ino",
+                            const TCheckOptions& options = {}) {
+    return CheckSource(std::string_view(source.constData(), static_cast<std::size_t>(source.size())), name,
+                       options);
+}
+
+QString Formatted(const std::vector<TFinding>& findings) {
+    QString text;
+    for (const auto& finding : findings)
+        text += QString::fromStdString(FormatFinding(finding)) + '\n';
+    return text;
+}
+
+// "LINE:COLUMN rule" per finding, " (note)" added to notes.
+QStringList Brief(const std::vector<TFinding>& findings) {
+    QStringList list;
+    for (const auto& f : findings) {
+        list << QStringLiteral("%1:%2 %3%4")
+                    .arg(f.Where.Line)
+                    .arg(f.Where.Column)
+                    .arg(QString::fromUtf8(CheckRuleName(f.Rule).data(),
+                                           static_cast<qsizetype>(CheckRuleName(f.Rule).size())))
+                    .arg(f.Severity == TFinding::TSeverity::Note ? QStringLiteral(" (note)") : QString());
+    }
+    return list;
+}
+
+QStringList CorpusFiles() {
+    return QDir(kSketches).entryList({QStringLiteral("*.ino"), QStringLiteral("*.cpp")}, QDir::Files,
+                                     QDir::Name);
+}
+
+TGlyphSet Set(int height, int count) {
+    TGlyphSet set;
+    set.Height = height;
+    for (int i = 0; i < count; ++i) {
+        TGlyph glyph;
+        glyph.Name = "glyph" + std::to_string(i);
+        glyph.Height = height;
+        glyph.Rows.assign(static_cast<std::size_t>(height), 0);
+        for (int r = 0; r < height; ++r)
+            glyph.Rows[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>((r * 7 + i * 5) & kRowMask);
+        set.Glyphs.push_back(glyph);
+    }
+    return set;
+}
+
+} // namespace
+
+class TestCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void corpus_data();
+    void corpus();
+    void eachRuleSwitchesOffAlone();
+    void rules_data();
+    void rules();
+    void generatedSketchesCheckClean_data();
+    void generatedSketchesCheckClean();
+    void ruleNamesRoundTrip();
+    void jsonEscapesText();
+    void anyInputEndsWithoutFailure_data();
+    void anyInputEndsWithoutFailure();
+};
+
+// Each sketch of the corpus gives exactly the findings of the .expected file beside it; the fixed
+// counterparts have none.
+void TestCheck::corpus_data() {
+    QTest::addColumn<QString>("sketch");
+    const QStringList files = CorpusFiles();
+    QVERIFY(files.size() >= 20);
+    for (const auto& file : files)
+        QTest::newRow(file.toUtf8().constData()) << file;
+}
+
+void TestCheck::corpus() {
+    QFETCH(QString, sketch);
+    const QByteArray source = ReadAll(kSketches + '/' + sketch);
+    QVERIFY(!source.isEmpty());
+    const QString expected = QString::fromUtf8(
+        ReadAll(kSketches + '/' + QFileInfo(sketch).completeBaseName() + QStringLiteral(".expected")));
+    QCOMPARE(Formatted(Check(source, sketch.toStdString())), expected);
+}
+
+// Switching one rule off removes that rule's findings and no other.
+void TestCheck::eachRuleSwitchesOffAlone() {
+    for (const auto& file : CorpusFiles()) {
+        const QByteArray source = ReadAll(kSketches + '/' + file);
+        const auto all = Check(source);
+        for (const auto& info : kCheckRules) {
+            TCheckOptions options;
+            options.Disable(info.Rule);
+            QStringList expected;
+            for (const auto& finding : all) {
+                if (finding.Rule != info.Rule)
+                    expected << Brief({finding});
+            }
+            QCOMPARE(Brief(Check(source, "t.ino", options)), expected);
+        }
+    }
+}
+
+void TestCheck::rules_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QStringList>("findings");
+
+    const QByteArray lc = "#include <LiquidCrystal.h>\nLiquidCrystal lcd(12, 11, 5, 4, 3, 2);\n";
+    const QByteArray hd = "#include <hd44780.h>\nhd44780_I2Cexp lcd;\n";
+    const QByteArray i2c = "#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(0x27, 16, 2);\n";
+
+    // write(0): only an integer literal zero is ambiguous, and only where write has the overloads.
+    QTest::newRow("write zero forms")
+        << lc + "void f() { lcd.write(0); lcd.write(0b0); lcd.write(00);\n"
+                "lcd.write(B0); lcd.write('\\0'); lcd.write(byte(0)); lcd.write(0.0); }\n"
+        << QStringList{"3:12 write-zero", "3:26 write-zero", "3:42 write-zero", "4:1 write-zero"};
+    QTest::newRow("write zero on hd44780") << hd + "void f() { lcd.write(0); }\n" << QStringList{};
+    QTest::newRow("write zero on Serial") << lc + "void f() { Serial.write(0); }\n" << QStringList{};
+
+    // A zero byte ends a printed string; other escapes that look like it do not.
+    QTest::newRow("zero escapes")
+        << lc + "void f() {\nlcd.print(\"a\\000\");\nlcd.print(\"\\u0000\");\nlcd.print(\"b\" \"\\0001\");\n"
+                "lcd.println(\"\\x0\");\n}\n"
+        << QStringList{"4:13 nul-in-string", "5:12 nul-in-string", "6:16 nul-in-string",
+                       "7:14 nul-in-string"};
+    QTest::newRow("not zero bytes")
+        << lc +
+               "void f() { lcd.print(\"\\x00A\\01\\\\0\"); lcd.print(R\"(\\0)\"); lcd.write(\"\\0\\1\", 2);\n"
+               "lcd.print(\"\\x\"); lcd.print(u8\"\\1\"); }\n"
+        << QStringList{};
+    QTest::newRow("zero byte after a spliced line") << lc + "void f() { lcd.print(\"ab\\\ncd\\0\"); }\n"
+                                                    << QStringList{"4:3 nul-in-string"};
+
+    // Slots: literals, named constants and loop bounds.
+    QTest::newRow("slot constants") << lc + "#define SLOT 9\nconst int kLast = 7;\nvoid f() { "
+                                            "lcd.createChar(SLOT, x); lcd.createChar(-1, x);\n"
+                                            "lcd.createChar(kLast, x); }\n"
+                                    << QStringList{"5:27 slot-range", "5:52 slot-range"};
+    QTest::newRow("nine literal slots")
+        << lc + "void f() { lcd.createChar(0, a); lcd.createChar(1, a); lcd.createChar(2, a); "
+                "lcd.createChar(3, a);\n"
+                "lcd.createChar(4, a); lcd.createChar(5, a); lcd.createChar(6, a); lcd.createChar(7, a);\n"
+                "lcd.createChar(7, b); lcd.createChar(8, a); }\n"
+        << QStringList{"5:23 too-many-slots", "5:38 slot-range"};
+    QTest::newRow("loop up to 8 inclusive")
+        << lc + "void f() { for (byte i = 0; i <= 8; ++i) lcd.createChar(i, g[i]); }\n"
+        << QStringList{"3:42 too-many-slots"};
+    QTest::newRow("the same slots in two functions")
+        << lc + "void f() { for (int i = 0; i < 8; i++) lcd.createChar(i, a[i]); }\n"
+                "void g() { for (int i = 0; i < 8; i++) lcd.createChar(i, b[i]); }\n"
+        << QStringList{};
+
+    // Order within a function: begin, createChar, then a position before printing.
+    QTest::newRow("createChar in a helper") << lc + "void load() { lcd.createChar(0, a); }\nvoid setup() { "
+                                                    "lcd.begin(16, 2); load(); lcd.home(); }\n"
+                                            << QStringList{};
+    QTest::newRow("begin again resets the address")
+        << lc + "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.begin(16, 2); lcd.print(\"x\"); }\n"
+        << QStringList{};
+    QTest::newRow("one finding for a run of prints")
+        << lc + "void f() { lcd.createChar(0, a); lcd.print(\"x\"); lcd.print(\"y\"); }\n"
+        << QStringList{"3:34 print-after-create"};
+    QTest::newRow("hd44780 restores the cursor")
+        << hd + "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.print(\"x\"); }\n"
+        << QStringList{};
+    QTest::newRow("each createChar before begin")
+        << lc + "void setup() { lcd.createChar(0, a);\nlcd.createChar(1, b);\nlcd.begin(16, 2); lcd.clear(); "
+                "}\n"
+        << QStringList{"3:16 create-before-begin", "4:1 create-before-begin"};
+
+    // Glyph arrays: rows of a table, the address of the first value, casts.
+    QTest::newRow("short rows of a table") << lc + "byte g[][7] = {{1, 2, 3, 4, 5, 6, 7}};\nvoid f() { "
+                                                   "lcd.createChar(0, g[0]); lcd.createChar(1, g[0]); }\n"
+                                           << QStringList{"4:30 bad-glyph"};
+    QTest::newRow("address of the first value")
+        << lc + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, 32};\nvoid f() { lcd.createChar(0, &g[0]); }\n"
+        << QStringList{"4:31 bad-glyph"};
+    QTest::newRow("negative value")
+        << lc + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, -1};\nvoid f() { lcd.createChar(0, g); }\n"
+        << QStringList{"4:30 bad-glyph"};
+    QTest::newRow("a cast hides const but not PROGMEM")
+        << lc + "const byte a[8] = {0};\nconst byte b[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
+                "void f() { lcd.createChar(0, (byte*)a); lcd.createChar(1, (uint8_t*)b); }\n"
+        << QStringList{"5:37 bad-glyph", "5:69 const-to-ram"};
+    QTest::newRow("LiquidCrystal_I2C reads PROGMEM char arrays")
+        << i2c +
+               "const char a[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\nchar b[8] = {0, 0, 0, 0, 0, 0, 0, 0};\n"
+               "const unsigned char c[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
+               "void f() { lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, c); }\n"
+        << QStringList{"6:52 ram-to-progmem", "6:74 const-to-ram"};
+
+    // Which library: declarations, aliases, includes, and saying so where it cannot be told.
+    QTest::newRow("typedef of a library class")
+        << QByteArray(
+               "typedef LiquidCrystal_I2C Screen;\nScreen lcd(0x27, 16, 2);\nvoid f() { lcd.write(0); }\n")
+        << QStringList{"3:12 write-zero"};
+    QTest::newRow("pointer to a library class")
+        << QByteArray(
+               "LiquidCrystal_PCF8574* lcd = new LiquidCrystal_PCF8574(0x27);\nvoid f() { lcd->write(0); }\n")
+        << QStringList{"2:12 write-zero"};
+    QTest::newRow("undeclared object, one library included")
+        << QByteArray("#include <hd44780.h>\nvoid f() { lcd.createChar(0, a); lcd.write(0); }\n")
+        << QStringList{};
+    QTest::newRow("undeclared object, two libraries included")
+        << QByteArray("#include <LiquidCrystal.h>\n#include <LiquidCrystal_I2C.h>\n"
+                      "void f() { lcd.createChar(0, a); lcd.write(0); }\n")
+        << QStringList{"3:34 print-after-create (note)", "3:34 write-zero (note)"};
+    QTest::newRow("same name, two libraries")
+        << QByteArray("LiquidCrystal lcd(1, 2, 3, 4, 5, 6);\nvoid g(hd44780_I2Cexp& lcd) { lcd.write(0); "
+                      "lcd.createChar(0, a); }\n")
+        << QStringList{"2:31 write-zero (note)"};
+
+    // The 5 x 10 font: rows from begin or the constructor, through a named constant.
+    QTest::newRow("5x10 in the constructor")
+        << QByteArray("LiquidCrystal_I2C lcd(0x27, 20, 4, LCD_5x10DOTS);\n")
+        << QStringList{"1:36 5x10-multiline"};
+    QTest::newRow("5x10 through macros")
+        << QByteArray(
+               "#define TALL LCD_5x10DOTS\nconst int kRows = 1;\nvoid f() { lcd.begin(16, kRows, TALL); }\n")
+        << QStringList{};
+
+    // What the preprocessor removes or a macro holds is not code.
+    QTest::newRow("else branch of #if 0 is code")
+        << lc + "#if 0\nvoid f() { lcd.write(0); }\n#else\nvoid f() { lcd.write(0); }\n#endif\n"
+        << QStringList{"6:12 write-zero"};
+    QTest::newRow("class members and lambdas")
+        << lc + "struct Ui { void show() { lcd.write(0); } };\nauto g = []() { lcd.write(0); };\n"
+        << QStringList{"3:27 write-zero", "4:17 write-zero"};
+}
+
+void TestCheck::rules() {
+    QFETCH(QByteArray, source);
+    QFETCH(QStringList, findings);
+    QCOMPARE(Brief(Check(source)), findings);
+}
+
+// What the sketch command writes, for every library, storage and font, is free of every mistake.
+void TestCheck::generatedSketchesCheckClean_data() {
+    QTest::addColumn<int>("library");
+    QTest::addColumn<int>("storage");
+    QTest::addColumn<int>("height");
+    for (const auto& library : kLcdLibraryNames) {
+        for (const auto& [storage, storageName] : kSketchStorageNames) {
+            for (const int height : {kShortGlyphRows, kTallGlyphRows}) {
+                const QString name = QStringLiteral("%1 %2 5x%3")
+                                         .arg(QString::fromUtf8(library.Name.data(),
+                                                                static_cast<qsizetype>(library.Name.size())))
+                                         .arg(QString::fromUtf8(storageName.data(),
+                                                                static_cast<qsizetype>(storageName.size())))
+                                         .arg(height);
+                QTest::newRow(name.toUtf8().constData())
+                    << static_cast<int>(library.Library) << static_cast<int>(storage) << height;
+            }
+        }
+    }
+}
+
+void TestCheck::generatedSketchesCheckClean() {
+    QFETCH(int, library);
+    QFETCH(int, storage);
+    QFETCH(int, height);
+    TSketchOptions options;
+    options.Library = static_cast<TLcdLibrary>(library);
+    options.Storage = static_cast<TSketchStorage>(storage);
+    const bool tall = height == kTallGlyphRows;
+    options.Size = tall ? TDisplaySize{16, 1} : TDisplaySize{16, 2};
+    const TSketch sketch = MakeSketch(Set(height, tall ? 4 : 8), options);
+    QVERIFY2(sketch.Ok(), sketch.Error.c_str());
+    const auto findings = Check(QByteArray::fromStdString(sketch.Text), "sketch.ino");
+    QVERIFY2(findings.empty(),
+             qPrintable(Formatted(findings) + "in:\n" + QString::fromStdString(sketch.Text)));
+}
+
+void TestCheck::ruleNamesRoundTrip() {
+    for (const auto& info : kCheckRules) {
+        QCOMPARE(CheckRuleByName(info.Name), std::optional<TCheckRule>(info.Rule));
+        QCOMPARE(CheckRuleName(info.Rule), info.Name);
+    }
+    QCOMPARE(CheckRuleByName("write"), std::nullopt);
+}
+
+void TestCheck::jsonEscapesText() {
+    TFinding finding;
+    finding.Rule = TCheckRule::NulInString;
+    finding.Where = {"a \"b\"\\c.ino", 3, 4};
+    finding.Message = "tab\there\x01";
+    finding.Fix = "line\nbreak";
+    QCOMPARE(
+        QString::fromStdString(FindingsToJson({finding})),
+        QStringLiteral("[\n  {\"file\": \"a \\\"b\\\"\\\\c.ino\", \"line\": 3, \"column\": 4, \"severity\": "
+                       "\"warning\", \"rule\": \"nul-in-string\", \"message\": \"tab\\there\\u0001\", "
+                       "\"fix\": \"line\\nbreak\"}\n]\n"));
+    QCOMPARE(QString::fromStdString(FindingsToJson({})), QStringLiteral("[]\n"));
+}
+
+// Broken and hostile input: no crash, no hang (the sanitizer build and the fuzz target go further).
+void TestCheck::anyInputEndsWithoutFailure_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("call cut off") << QByteArray("void f() { lcd.createChar(");
+    QTest::newRow("loop cut off") << QByteArray("void f() { for (int i = 0; i < 99; i++) lcd.createChar(i,");
+    QTest::newRow("stray closers") << QByteArray("}}) ] ) void f() { lcd.createChar(0, a)); } ] }");
+    QTest::newRow("unterminated string") << QByteArray("void f() { lcd.print(\"\\0");
+    QTest::newRow("huge numbers") << QByteArray(
+        "byte a[99999999999999999999] = {0xffffffffffffffffffff};\nvoid f() { for (int i = "
+        "-99999999999999; i < 99999999999999; i++) lcd.createChar(i, a); lcd.createChar(0, a[0]); }");
+    QTest::newRow("deep nesting") << QByteArray(20000, '(') + QByteArray(20000, '{') + QByteArray(20000, '[');
+    QTest::newRow("binary") << QByteArray("\0\xff\xfe{\x80\"\\x00", 10);
+    QTest::newRow("#if 0 never closed") << QByteArray("#if 0\n#if 1\n#else\nvoid f() { lcd.write(0); }");
+}
+
+void TestCheck::anyInputEndsWithoutFailure() {
+    QFETCH(QByteArray, source);
+    for (const auto& finding : Check(source)) {
+        QVERIFY(finding.Where.Line >= 1);
+        QVERIFY(finding.Where.Column >= 1);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCheck)
+#include "tst_check.moc"
