@@ -129,9 +129,9 @@ private:
         std::string what = "// Custom characters";
         if (!options_.Origin.empty())
             what += " from " + options_.Origin;
-        what += " on a " + std::to_string(size.Columns) + " x " + std::to_string(size.Rows) +
-                " character LCD, made by glyphkiln-cli sketch.";
-        Line(what);
+        Line(what + " on a " + std::to_string(size.Columns) + " x " + std::to_string(size.Rows) +
+             " character LCD.");
+        Line("// Made by glyphkiln-cli sketch.");
         switch (options_.Library) {
         case TLcdLibrary::LiquidCrystal: {
             const auto& p = options_.Pins;

@@ -1,0 +1,129 @@
+// glyphkiln-cli sketch: a complete Arduino sketch for one of four LCD libraries that loads the glyphs into
+// the controller and shows them.
+#include "cli/CliContext.h"
+#include "cli/Commands.h"
+#include "cli/Inputs.h"
+#include "cli/Output.h"
+#include "glyphs/Sketch.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct TSketchArguments {
+    TInputOptions Input;
+    std::string Library;
+    std::string Size;
+    std::string Address;
+    std::string Pins;
+    std::string Storage = "plain";
+    std::string Output = "-";
+};
+
+// The options' values, or a usage error (exit status 2) before any file is read.
+bool ParseOptions(const TSketchArguments& arguments, TSketchOptions& options, bool& sizeGiven,
+                  const TCliContext& context) {
+    const auto library = ParseLcdLibrary(arguments.Library);
+    if (!library.Value) {
+        context.Error(library.Error);
+        return false;
+    }
+    options.Library = *library.Value;
+    const auto storage = ParseSketchStorage(arguments.Storage);
+    if (!storage.Value) {
+        context.Error(storage.Error);
+        return false;
+    }
+    options.Storage = *storage.Value;
+    sizeGiven = !arguments.Size.empty();
+    if (sizeGiven) {
+        const auto size = ParseDisplaySize(arguments.Size);
+        if (!size.Value) {
+            context.Error(size.Error);
+            return false;
+        }
+        options.Size = *size.Value;
+    }
+    const bool parallel = options.Library == TLcdLibrary::LiquidCrystal;
+    if (!arguments.Address.empty()) {
+        if (parallel) {
+            context.Error(
+                "--address is for the I2C libraries; liquidcrystal is wired in parallel (see --pins)");
+            return false;
+        }
+        const auto address = ParseI2cAddress(arguments.Address);
+        if (!address.Value) {
+            context.Error(address.Error);
+            return false;
+        }
+        options.Address = *address.Value;
+    }
+    if (!arguments.Pins.empty()) {
+        if (!parallel) {
+            context.Error("--pins is for liquidcrystal; the I2C libraries are wired through their backpack");
+            return false;
+        }
+        const auto pins = ParseParallelPins(arguments.Pins);
+        if (!pins.Value) {
+            context.Error(pins.Error);
+            return false;
+        }
+        options.Pins = *pins.Value;
+    }
+    return true;
+}
+
+int RunSketch(const TSketchArguments& arguments, const TCliContext& context) {
+    TSketchOptions options;
+    bool sizeGiven = false;
+    if (!ParseOptions(arguments, options, sizeGiven, context))
+        return kExitUsage;
+    const TLoaded loaded = LoadGlyphs(arguments.Input, context);
+    if (loaded.Status != TLoadStatus::Ok)
+        return ExitCodeFor(loaded.Status);
+    // 5 x 10 characters show only on a display driven as one line.
+    if (!sizeGiven && loaded.Set.Height == kTallGlyphRows)
+        options.Size.Rows = 1;
+    for (const auto& file : arguments.Input.Files) {
+        if (!options.Origin.empty())
+            options.Origin += ", ";
+        options.Origin += file == "-" ? "standard input" : std::filesystem::path(file).filename().string();
+    }
+    const TSketch sketch = MakeSketch(loaded.Set, options);
+    if (!sketch.Ok()) {
+        context.Error(sketch.Error);
+        return kExitBadInput;
+    }
+    return WriteOutput(arguments.Output, sketch.Text, context) ? kExitOk : kExitBadInput;
+}
+
+} // namespace
+
+void AddSketchCommand(CLI::App& app, TCliContext& context) {
+    auto arguments = std::make_shared<TSketchArguments>();
+    auto* command = app.add_subcommand(
+        "sketch", "Write a complete Arduino sketch that loads the glyphs into the display and shows them");
+    AddInputOptions(*command, arguments->Input);
+    std::string libraries = "LCD library the sketch is written for:";
+    for (const auto& entry : kLcdLibraryNames)
+        libraries += "\n  " + std::string(entry.Name) + "  " + std::string(entry.Summary);
+    command->add_option("-l,--library", arguments->Library, libraries)->required();
+    command->add_option(
+        "--size", arguments->Size,
+        "Display size as COLUMNSxLINES (default 16x2; 16x1 for 5 x 10 glyphs, which need one line)");
+    command->add_option(
+        "--address", arguments->Address,
+        "I2C address of the backpack in hexadecimal (default 0x27; hd44780-i2cexp finds it itself)");
+    command->add_option("--pins", arguments->Pins,
+                        "liquidcrystal's pins RS,E,D4,D5,D6,D7 (default 12,11,5,4,3,2)");
+    command->add_option("--storage", arguments->Storage,
+                        "Where the arrays live: plain, const or progmem (program memory) (default plain)");
+    command->add_option(
+        "-o,--output", arguments->Output,
+        "Write the sketch to FILE, replaced only when its content changes (default: standard output)");
+    command->callback([arguments, &context] { context.ExitCode = RunSketch(*arguments, context); });
+}
