@@ -163,9 +163,9 @@ private:
             Line("#include <hd44780ioClass/hd44780_I2Cexp.h>");
             break;
         case TLcdLibrary::LiquidCrystalPcf8574:
-            Line("// Library: LiquidCrystal_PCF8574, I2C address " + Address() +
-                 " (usually 0x27 on a PCF8574T");
-            Line("// backpack, 0x3F on a PCF8574AT).");
+            Line("// Library: LiquidCrystal_PCF8574.");
+            Line("// I2C address " + Address() +
+                 " (usually 0x27 on a PCF8574T backpack, 0x3F on a PCF8574AT).");
             Line("#include <Wire.h>");
             Line("#include <LiquidCrystal_PCF8574.h>");
             break;
