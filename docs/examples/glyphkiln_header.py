@@ -25,13 +25,14 @@ except NameError:
     env = None
     project = os.getcwd()
 
-glyphs = os.path.join(project, os.environ.get("GLYPHS", "characters.glyphs"))
-header = os.path.join(project, os.environ.get("HEADER", os.path.join("include", "characters.h")))
+# Paths relative to the project, so that the header's banner names the same command on every machine.
+glyphs = os.environ.get("GLYPHS", "characters.glyphs")
+header = os.environ.get("HEADER", os.path.join("include", "characters.h"))
 command = [os.environ.get("GLYPHKILN_CLI", "glyphkiln-cli"), "convert", glyphs, "--to", "header", "-o", header]
 
-os.makedirs(os.path.dirname(header), exist_ok=True)
+os.makedirs(os.path.join(project, os.path.dirname(header)), exist_ok=True)
 try:
-    status = subprocess.call(command)
+    status = subprocess.call(command, cwd=project)
 except OSError as error:
     print("glyphkiln_header.py: cannot run %s: %s" % (command[0], error), file=sys.stderr)
     status = 1
