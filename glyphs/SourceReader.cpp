@@ -241,11 +241,19 @@ private:
             PutBack(open);
             return;
         }
-        const std::string baseName(name.Text);
+        // Only once the array has proved to be a glyph: a warning about a name of anything else is noise.
+        auto glyphName = [&] {
+            if (IsGlyphName(name.Text))
+                return std::string(name.Text);
+            std::string usable = UsableName(name.Text);
+            Warn(name.Line, name.Column,
+                 "'" + std::string(name.Text) + "' cannot name a glyph: read as '" + usable + "'");
+            return usable;
+        };
         if (!inner) {
             const auto values = TakeValues();
             if (values && SizeFits(*outer, values->size()))
-                Add(MakeGlyph(baseName, name, *outer, *values, open));
+                Add(MakeGlyph(glyphName(), name, *outer, *values, open));
             return;
         }
         std::vector<std::pair<TToken, std::vector<TValue>>> rows;
@@ -268,6 +276,7 @@ private:
             if (!TakePunctuator(","))
                 return;
         }
+        const std::string baseName = glyphName();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             TGlyph glyph = MakeGlyph(baseName + "_" + std::to_string(i), rows[i].first, *inner,
                                      rows[i].second, rows[i].first);

@@ -1,0 +1,91 @@
+// glyphkiln-cli convert: glyphs to the glyph file, C declarations or a whole header.
+#include "cli/Commands.h"
+#include "cli/Inputs.h"
+#include "cli/Output.h"
+#include "glyphs/CWriter.h"
+#include "glyphs/GlyphFile.h"
+#include "glyphs/Names.h"
+
+#include <CLI/CLI.hpp>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+struct TConvertOptions {
+    TInputOptions Input;
+    std::string To = "c";
+    std::string Notation = "decimal";
+    std::string Type = "byte";
+    std::string Storage = "plain";
+    TCOptions C;
+    std::string Output = "-";
+    std::string Guard;
+    std::string Table = "glyphs";
+};
+
+int RunConvert(TConvertOptions& options, TCliContext& context) {
+    const std::map<std::string, TCOptions::TNotation> notations{{"decimal", TCOptions::TNotation::Decimal},
+                                                                {"hex", TCOptions::TNotation::Hex},
+                                                                {"binary", TCOptions::TNotation::Binary},
+                                                                {"arduino", TCOptions::TNotation::Arduino}};
+    options.C.Notation = notations.at(options.Notation);
+    options.C.Type = options.Type == "uint8_t" ? TCOptions::TType::Uint8 : TCOptions::TType::Byte;
+    options.C.Storage = options.Storage == "const"     ? TCOptions::TStorage::Const
+                        : options.Storage == "progmem" ? TCOptions::TStorage::Progmem
+                                                       : TCOptions::TStorage::Plain;
+    const auto loaded = LoadGlyphs(options.Input, context);
+    if (loaded.Status != TLoadStatus::Ok)
+        return ExitCodeFor(loaded.Status);
+    std::string text;
+    if (options.To == "glyphs") {
+        text = WriteGlyphFile(loaded.Set);
+    } else if (options.To == "c") {
+        text = WriteC(loaded.Set, options.C);
+    } else {
+        THeaderOptions header;
+        header.Command = context.CommandLine;
+        header.TableName = options.Table;
+        header.Guard = !options.Guard.empty()  ? options.Guard
+                       : options.Output != "-" ? GuardFromFileName(options.Output)
+                                               : "GLYPHS_H";
+        text = WriteHeader(loaded.Set, options.C, header);
+    }
+    return WriteOutput(options.Output, text, context) ? kExitOk : kExitBadInput;
+}
+
+std::string CheckName(const std::string& text) {
+    return IsGlyphName(text) ? std::string() : "'" + text + "' is not a C identifier";
+}
+
+} // namespace
+
+void AddConvertCommand(CLI::App& app, TCliContext& context) {
+    auto options = std::make_shared<TConvertOptions>();
+    CLI::App* convert =
+        app.add_subcommand("convert", "Write glyphs as a glyph file, C declarations or a header");
+    AddInputOptions(*convert, options->Input);
+    convert->add_option("--to", options->To, "What to write: glyphs, c (the default) or header")
+        ->check(CLI::IsMember({"glyphs", "c", "header"}));
+    convert->add_option(
+        "-o,--output", options->Output,
+        "Write to this file, replaced whole and only when it changes (default: standard output)");
+    convert
+        ->add_option("--notation", options->Notation,
+                     "Values as decimal (10, the default), hex (0x0A), binary (0b01010) or arduino (B01010)")
+        ->check(CLI::IsMember({"decimal", "hex", "binary", "arduino"}));
+    convert->add_option("--type", options->Type, "Element type: byte (the default) or uint8_t")
+        ->check(CLI::IsMember({"byte", "uint8_t"}));
+    convert->add_option("--storage", options->Storage, "plain (the default), const, or progmem (flash)")
+        ->check(CLI::IsMember({"plain", "const", "progmem"}));
+    convert->add_flag("--one-per-line", options->C.OnePerLine, "One value per line, the row drawn beside it");
+    convert
+        ->add_option("--guard", options->Guard, "Header: the include guard (default: from the -o file name)")
+        ->check(CheckName);
+    convert
+        ->add_option("--table", options->Table,
+                     "Header: the name of the table of all glyphs (default: glyphs)")
+        ->check(CheckName);
+    convert->callback([options, &context] { context.ExitCode = RunConvert(*options, context); });
+}

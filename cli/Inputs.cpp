@@ -1,0 +1,167 @@
+#include "cli/Inputs.h"
+
+#include "glyphs/GlyphFile.h"
+#include "glyphs/SourceReader.h"
+#include "glyphs/Transforms.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <map>
+#include <ostream>
+
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool HasSourceExtension(const std::string& path) {
+    for (const std::string_view ext : {".ino", ".h", ".hpp", ".hh", ".c", ".cpp", ".cc", ".cxx", ".pde"}) {
+        if (EndsWith(path, ext))
+            return true;
+    }
+    return false;
+}
+
+void Report(const std::vector<TDiagnostic>& diagnostics, const TCliContext& context) {
+    for (const auto& d : diagnostics)
+        context.Err << FormatDiagnostic(d) << '\n';
+}
+
+} // namespace
+
+void AddInputOptions(CLI::App& command, TInputOptions& options) {
+    command
+        .add_option("FILE", options.Files,
+                    "Glyph files (.glyphs) and C, C++ or Arduino sources; - reads standard input")
+        ->required();
+    command.add_option("--height", options.Height, "Rows of a glyph: 8, or 10 for the 5 x 10 font")
+        ->check(CLI::IsMember({8, 10}));
+    command
+        .add_option(
+            "-t,--transform", options.Transforms,
+            "Change every glyph, in the order given: invert, mirror, flip, shift-DIR[=N] (dots pushed off "
+            "are lost) or roll-DIR[=N] (they come back), DIR left, right, up or down")
+        ->delimiter(',')
+        ->check(
+            [](const std::string& text) {
+                return ParseTransform(text) ? std::string() : "unknown transform '" + text + "'";
+            },
+            "TRANSFORM");
+}
+
+std::unique_ptr<TInputText> TInputText::Read(const std::string& path, const TCliContext& context) {
+    auto input = std::make_unique<TInputText>();
+    if (path == "-") {
+        input->Name = "<stdin>";
+        QFile in;
+        if (!in.open(stdin, QIODevice::ReadOnly)) {
+            context.Error("cannot read standard input");
+            return nullptr;
+        }
+        input->bytes_ = in.readAll();
+        input->text_ =
+            std::string_view(input->bytes_.constData(), static_cast<std::size_t>(input->bytes_.size()));
+        return input;
+    }
+    input->Name = path;
+    input->file_ = std::make_unique<QFile>(QString::fromStdString(path));
+    QFile& file = *input->file_;
+    if (!file.open(QIODevice::ReadOnly)) {
+        context.Error("cannot read '" + path + "': " + file.errorString().toStdString());
+        return nullptr;
+    }
+    // A regular file is mapped, not copied: reading a large source costs no memory of its own.
+    if (file.size() > 0) {
+        if (uchar* mapped = file.map(0, file.size())) {
+            input->text_ = std::string_view(reinterpret_cast<const char*>(mapped),
+                                            static_cast<std::size_t>(file.size()));
+            return input;
+        }
+    }
+    input->bytes_ = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        context.Error("cannot read '" + path + "': " + file.errorString().toStdString());
+        return nullptr;
+    }
+    input->text_ =
+        std::string_view(input->bytes_.constData(), static_cast<std::size_t>(input->bytes_.size()));
+    return input;
+}
+
+bool IsGlyphFile(const std::string& path, std::string_view text) {
+    if (EndsWith(path, ".glyphs"))
+        return true;
+    if (HasSourceExtension(path))
+        return false;
+    return LooksLikeGlyphFile(text);
+}
+
+TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
+    TLoaded loaded;
+    loaded.Set.Height = options.Height != 0 ? options.Height : kShortGlyphRows;
+    bool heightKnown = options.Height != 0;
+    std::string heightFrom = "--height";
+    std::map<std::string, int> names; // how many times a name was given
+    for (const auto& path : options.Files) {
+        const auto input = TInputText::Read(path, context);
+        if (!input) {
+            loaded.Status = TLoadStatus::Unreadable;
+            continue;
+        }
+        TReadResult read;
+        if (IsGlyphFile(path, input->Text())) {
+            read = ReadGlyphFile(input->Text(), input->Name);
+            if (!read.HasErrors() && !read.Set.Glyphs.empty()) {
+                if (!heightKnown) {
+                    loaded.Set.Height = read.Set.Height;
+                    heightKnown = true;
+                    heightFrom = input->Name;
+                } else if (read.Set.Height != loaded.Set.Height) {
+                    read.Diagnostics.push_back(
+                        {TDiagnostic::TSeverity::Error, read.Set.Glyphs.front().Where,
+                         "glyphs of 5 x " + std::to_string(read.Set.Height) + " cannot join glyphs of 5 x " +
+                             std::to_string(loaded.Set.Height) + " (from " + heightFrom + ")"});
+                }
+            }
+        } else {
+            read = ReadSourceArrays(input->Text(), input->Name, loaded.Set.Height);
+            heightKnown = true;
+        }
+        Report(read.Diagnostics, context);
+        if (read.HasErrors()) {
+            if (loaded.Status == TLoadStatus::Ok)
+                loaded.Status = TLoadStatus::BadInput;
+            continue;
+        }
+        for (auto& glyph : read.Set.Glyphs) {
+            const int uses = ++names[glyph.Name];
+            if (uses > 1) {
+                std::string unique;
+                for (int n = uses;; ++n) {
+                    unique = glyph.Name + "_" + std::to_string(n);
+                    if (names.find(unique) == names.end())
+                        break;
+                }
+                Report({{TDiagnostic::TSeverity::Warning, glyph.Where,
+                         "'" + glyph.Name + "' is already the name of a glyph read before: read as '" +
+                             unique + "'"}},
+                       context);
+                glyph.Name = unique;
+                ++names[unique];
+            }
+            loaded.Set.Glyphs.push_back(std::move(glyph));
+        }
+    }
+    std::vector<TTransform> transforms;
+    for (const auto& text : options.Transforms)
+        transforms.push_back(*ParseTransform(text));
+    ApplyTransforms(loaded.Set, transforms);
+    return loaded;
+}
+
+int ExitCodeFor(TLoadStatus status) {
+    return status == TLoadStatus::Ok ? kExitOk : kExitBadInput;
+}

@@ -1,0 +1,63 @@
+// Reading the FILE arguments of a command: glyph files and C/C++/Arduino sources, '-' for standard input,
+// with the options every reading command shares.
+#pragma once
+
+#include "cli/CliContext.h"
+#include "glyphs/Glyph.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QFile>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+struct TInputOptions {
+    std::vector<std::string> Files;
+    int Height = 0;                      // 8 or 10; 0 when not given: a glyph file's own height, else 8
+    std::vector<std::string> Transforms; // applied to every glyph read, in order
+};
+
+// Adds the FILE... positional (required), --height and -t/--transform to a command.
+void AddInputOptions(CLI::App& command, TInputOptions& options);
+
+// One input's bytes, mapped from a regular file or read from standard input or a pipe; Text stays valid as
+// long as the object lives.
+class TInputText {
+public:
+    std::string Name; // for messages: the path as given, "<stdin>" for '-'
+    std::string_view Text() const { return text_; }
+
+    // nullptr after printing "glyphkiln-cli: error: cannot read ...".
+    static std::unique_ptr<TInputText> Read(const std::string& path, const TCliContext& context);
+
+private:
+    std::unique_ptr<QFile> file_;
+    QByteArray bytes_;
+    std::string_view text_;
+};
+
+// True for a path read as a glyph file: the extension .glyphs, or (for other names and standard input)
+// content that starts as a glyph file does. Sources are .ino, .h, .hpp, .c, .cpp, .cc and anything else.
+bool IsGlyphFile(const std::string& path, std::string_view text);
+
+enum class TLoadStatus { Ok, BadInput, Unreadable };
+
+struct TLoaded {
+    TGlyphSet Set;
+    TLoadStatus Status = TLoadStatus::Ok;
+};
+
+// Every glyph of every file in order. Warnings and errors go to standard error as
+// "FILE:LINE:COLUMN: warning|error: MESSAGE"; names repeated across files get a suffix (with a warning).
+// With any error the status says which kind, and the set must not be used.
+TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context);
+
+// A command's exit status for a load that failed.
+int ExitCodeFor(TLoadStatus status);

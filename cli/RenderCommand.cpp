@@ -1,0 +1,112 @@
+// glyphkiln-cli render: a picture of a character LCD showing the glyphs, as PNG or SVG.
+#include "base/AsciiText.h"
+#include "cli/Commands.h"
+#include "cli/Inputs.h"
+#include "cli/Output.h"
+#include "cli/Picture.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct TRenderOptions {
+    TInputOptions Input;
+    std::string Output;
+    std::string Size = "16x2";
+    std::string Scheme = std::string(kSchemes[0].Caption);
+    int Scale = 6;
+};
+
+// "White on Blue", "white on blue" and "white-on-blue" all name the first scheme.
+const TScheme* FindScheme(std::string text) {
+    std::replace(text.begin(), text.end(), '-', ' ');
+    for (const auto& scheme : kSchemes) {
+        if (EqualIgnoringAsciiCase(text, scheme.Caption))
+            return &scheme;
+    }
+    return nullptr;
+}
+
+bool ParseSize(const std::string& text, int& columns, int& lines) {
+    const auto x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size() ||
+        text.find_first_not_of("0123456789x") != std::string::npos ||
+        text.find('x', x + 1) != std::string::npos || x > 3 || text.size() - x - 1 > 2)
+        return false;
+    columns = std::stoi(text.substr(0, x));
+    lines = std::stoi(text.substr(x + 1));
+    return columns >= 1 && columns <= 80 && lines >= 1 && lines <= 4;
+}
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           EqualIgnoringAsciiCase(std::string_view(text).substr(text.size() - suffix.size()), suffix);
+}
+
+int RunRender(const TRenderOptions& options, TCliContext& context) {
+    const auto loaded = LoadGlyphs(options.Input, context);
+    if (loaded.Status != TLoadStatus::Ok)
+        return ExitCodeFor(loaded.Status);
+    TPictureOptions picture;
+    ParseSize(options.Size, picture.Columns, picture.Lines);
+    picture.Scheme = *FindScheme(options.Scheme);
+    picture.Scale = options.Scale;
+    const auto cells = static_cast<std::size_t>(picture.Columns * picture.Lines);
+    if (loaded.Set.Glyphs.size() > cells) {
+        context.Err << "glyphkiln-cli: warning: " << loaded.Set.Glyphs.size() << " glyphs on a display of "
+                    << cells << " characters: the first " << cells << " are shown\n";
+    }
+    const bool svg = EndsWith(options.Output, ".svg");
+    const std::string bytes = svg ? RenderSvg(loaded.Set, picture) : RenderPng(loaded.Set, picture);
+    if (bytes.empty()) {
+        context.Error("cannot make the picture");
+        return kExitBadInput;
+    }
+    return WriteOutput(options.Output, bytes, context) ? kExitOk : kExitBadInput;
+}
+
+} // namespace
+
+void AddRenderCommand(CLI::App& app, TCliContext& context) {
+    auto options = std::make_shared<TRenderOptions>();
+    CLI::App* render =
+        app.add_subcommand("render", "Draw the glyphs on a picture of a character LCD (PNG or SVG)");
+    AddInputOptions(*render, options->Input);
+    render
+        ->add_option("-o,--output", options->Output,
+                     "The picture: a .png or .svg file (- writes PNG to standard output)")
+        ->required()
+        ->check(
+            [](const std::string& path) {
+                return path == "-" || EndsWith(path, ".png") || EndsWith(path, ".svg")
+                           ? std::string()
+                           : "the picture's name must end in .png or .svg";
+            },
+            "PICTURE");
+    render
+        ->add_option("--size", options->Size,
+                     "Characters per line and lines, e.g. 16x2 (the default), 20x4, 8x1")
+        ->check(
+            [](const std::string& text) {
+                int columns = 0;
+                int lines = 0;
+                return ParseSize(text, columns, lines) ? std::string()
+                                                       : "expected COLUMNSxLINES, 1-80 by 1-4, such as 16x2";
+            },
+            "CxL");
+    std::string schemes;
+    for (const auto& scheme : kSchemes)
+        schemes += (schemes.empty() ? "" : ", ") + std::string(scheme.Caption);
+    render->add_option("--scheme", options->Scheme, "Colours, as the main window names them: " + schemes)
+        ->check(
+            [](const std::string& text) {
+                return FindScheme(text) ? std::string() : "unknown scheme '" + text + "'";
+            },
+            "SCHEME");
+    render->add_option("--scale", options->Scale, "Pixels from one dot to the next (default 6)")
+        ->check(CLI::Range(2, 64));
+    render->callback([options, &context] { context.ExitCode = RunRender(*options, context); });
+}
