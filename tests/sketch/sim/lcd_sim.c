@@ -60,8 +60,8 @@ int main(int argc, char **argv) {
         return 2;
     }
 
-    elf_firmware_t firmware;
-    memset(&firmware, 0, sizeof firmware);
+    /* Static: simavr offers no way to free what it reads into it, which stays reachable this way. */
+    static elf_firmware_t firmware;
     if (elf_read_firmware(argv[1], &firmware) != 0) {
         fprintf(stderr, "lcd_sim: cannot read %s\n", argv[1]);
         return 2;
