@@ -14,6 +14,7 @@ class App;
     COMMAND(Show)                                                                                            \
     COMMAND(Convert)                                                                                         \
     COMMAND(Render)                                                                                          \
+    COMMAND(Check)                                                                                           \
     COMMAND(Sketch)
 
 #define GLYPHKILN_DECLARE_COMMAND(Name) void Add##Name##Command(CLI::App& app, TCliContext& context);
