@@ -85,6 +85,7 @@ void AddCheckCommand(CLI::App& app, TCliContext& context) {
         ->check(CLI::IsMember({"text", "json"}));
     check->add_option("--disable", arguments->Disabled, "Switch a rule off (repeat, or separate by commas)")
         ->type_name("RULE")
+        ->allow_extra_args(false)
         ->delimiter(',');
     check->footer(RuleList());
     check->callback([arguments, &context] { context.ExitCode = RunCheck(*arguments, context); });
