@@ -1,0 +1,39 @@
+// The source reader on arbitrary text: no crash or hang, and the glyphs it finds, written as C in any of
+// the notations, types and storages (the first byte chooses them and the height), read back the same.
+#include "glyphs/CWriter.h"
+#include "glyphs/GlyphFile.h"
+#include "glyphs/SourceReader.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::uint8_t choice = data[0];
+    const int height = choice & 1 ? kTallGlyphRows : kShortGlyphRows;
+    TCOptions options;
+    options.Notation = static_cast<TCOptions::TNotation>((choice >> 1) & 3);
+    options.Type = static_cast<TCOptions::TType>((choice >> 3) & 1);
+    options.Storage = static_cast<TCOptions::TStorage>(((choice >> 4) & 3) % 3);
+    options.OnePerLine = (choice >> 6) & 1;
+
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto first = ReadSourceArrays(text, "fuzz.ino", height);
+    if (first.HasErrors() || first.Set.Height != height)
+        std::abort();
+    for (const auto& glyph : first.Set.Glyphs) {
+        if (glyph.Height != height || glyph.Rows.size() != static_cast<std::size_t>(height))
+            std::abort();
+        for (const auto row : glyph.Rows) {
+            if (row > kRowMask)
+                std::abort();
+        }
+    }
+    const auto asC = ReadSourceArrays(WriteC(first.Set, options), "again.ino", height);
+    if (!asC.Diagnostics.empty() || !SameGlyphs(first.Set, asC.Set))
+        std::abort();
+    const auto asGlyphs = ReadGlyphFile(WriteGlyphFile(first.Set), "again.glyphs");
+    if (!first.Set.Glyphs.empty() && (!asGlyphs.Diagnostics.empty() || !SameGlyphs(first.Set, asGlyphs.Set)))
+        std::abort();
+    return 0;
+}
