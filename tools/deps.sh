@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake
+  build-essential cmake libcli11-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation fonts-comfortaa
   xvfb xauth xdotool xclip x11-utils

@@ -31,7 +31,8 @@ for field in Maintainer Section Description; do
     [[ -n $(dpkg-deb -f "$deb" "$field") ]] || fail "no $field"
 done
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/glyphkiln ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+for path in ./usr/bin/glyphkiln ./usr/bin/glyphkiln-cli ./usr/share/man/man1/glyphkiln-cli.1 \
+    ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/$id.png ./usr/share/icons/hicolor/scalable/apps/$id.svg; do
     grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
 done

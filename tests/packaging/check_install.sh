@@ -18,6 +18,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 [[ -x $usr/bin/glyphkiln ]] || fail "no executable usr/bin/glyphkiln"
+[[ -x $usr/bin/glyphkiln-cli && -f $usr/share/man/man1/glyphkiln-cli.1 ]] || fail "no glyphkiln-cli or its man page"
 [[ -f $usr/share/doc/glyphkiln/copyright ]] || fail "no usr/share/doc/glyphkiln/copyright"
 desktop=$usr/share/applications/$id.desktop
 [[ -f $desktop ]] || fail "no desktop entry $id.desktop"
