@@ -1,6 +1,7 @@
 #include "glyphs/Check.h"
 
 #include "glyphs/CppLexer.h"
+#include "glyphs/SourceReader.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -88,53 +89,12 @@ bool LeavesAddressInCgram(TLibrary library) {
     return library != TLibrary::Hd44780;
 }
 
-// Numbers are capped here: anything larger is "large", which is all a rule needs to know.
+// Numbers are capped: anything larger is "large", which is all a rule needs, and sums cannot overflow.
 constexpr long long kValueCap = 1LL << 40;
 
-std::optional<long long> DigitsValue(std::string_view digits, int base) {
-    if (digits.empty())
-        return std::nullopt;
-    long long value = 0;
-    for (const char c : digits) {
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        if (digit >= base)
-            return std::nullopt;
-        value = std::min(value * base + digit, kValueCap);
-    }
-    return value;
-}
-
-// An integer literal's value (decimal, 0x, 0b, octal, digit separators, suffixes); none for a float.
 std::optional<long long> NumberValue(std::string_view text) {
-    std::string digits;
-    for (const char c : text) {
-        if (c != '\'')
-            digits += c;
-    }
-    while (!digits.empty() && std::string_view("uUlLzZ").find(digits.back()) != std::string_view::npos)
-        digits.pop_back();
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
-        return DigitsValue(std::string_view(digits).substr(2), 16);
-    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'b' || digits[1] == 'B'))
-        return DigitsValue(std::string_view(digits).substr(2), 2);
-    if (digits.size() > 1 && digits[0] == '0')
-        return DigitsValue(std::string_view(digits).substr(1), 8);
-    return DigitsValue(digits, 10);
-}
-
-// Arduino's binary constants B0 to B11111111 (macros of its binary.h).
-std::optional<long long> ArduinoBinaryValue(std::string_view text) {
-    if (text.size() < 2 || text.size() > 9 || text[0] != 'B')
-        return std::nullopt;
-    return DigitsValue(text.substr(1), 2);
+    const auto value = IntegerValue(text);
+    return value ? std::optional<long long>(std::min<long long>(*value, kValueCap)) : std::nullopt;
 }
 
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
@@ -170,15 +130,15 @@ struct TCall {
     std::size_t Method = 0;
     std::size_t Open = 0;
     std::size_t Close = 0;
-    std::vector<std::pair<std::size_t, std::size_t>> Args; // [begin, end) token ranges
+    std::vector<std::pair<std::size_t, std::size_t>> Args;    // [begin, end) token ranges
+    std::optional<std::pair<long long, long long>> LoopSlots; // [from, to) when the slot is a loop counter
 };
 
 struct TLoop {
     std::string_view Variable;
     long long From = 0;
-    long long To = 0; // exclusive
-    std::size_t Begin = 0;
-    std::size_t End = 0;
+    long long To = 0;    // exclusive
+    std::size_t End = 0; // the end of its body
 };
 
 struct TFunction {
@@ -186,7 +146,6 @@ struct TFunction {
     std::size_t Open = 0;
     std::size_t Close = 0;
     std::vector<TCall> Calls;
-    std::vector<TLoop> Loops;
 };
 
 struct TObjectLibrary {
@@ -205,7 +164,7 @@ class TChecker {
 public:
     TChecker(std::string_view source, const std::string& fileName, const TCheckOptions& options)
         : file_(fileName), options_(options) {
-        all_ = Tokenize(source);
+        toks_ = Tokenize(source);
     }
 
     std::vector<TFinding> Run() {
@@ -278,10 +237,12 @@ private:
     // which are left out. Everything else that is not a directive is the code the rules read.
     void ReadDirectives() {
         int skipping = 0;
-        for (const TToken& token : all_) {
+        std::size_t kept = 0; // the code tokens are moved to the front, in place
+        for (std::size_t i = 0; i < toks_.size(); ++i) {
+            const TToken token = toks_[i];
             if (token.Kind != TTokenKind::Directive) {
                 if (skipping == 0)
-                    toks_.push_back(token);
+                    toks_[kept++] = token;
                 continue;
             }
             const std::string_view name = DirectiveName(token.Text);
@@ -314,6 +275,7 @@ private:
                 }
             }
         }
+        toks_.resize(kept);
     }
 
     void ReadInclude(std::string_view rest) {
@@ -388,7 +350,7 @@ private:
     }
 
     std::optional<long long> NamedValue(std::string_view name) const {
-        if (const auto value = ArduinoBinaryValue(name))
+        if (const auto value = NumberValue(name)) // Arduino's B constants
             return value;
         std::string key(name);
         for (int step = 0; step < 8; ++step) {
@@ -594,24 +556,42 @@ private:
     }
 
     void ReadBody(TFunction& function) {
+        std::vector<TLoop> loops; // the counted loops around the current token, innermost last
         for (std::size_t k = function.Open + 1; k < function.Close; ++k) {
+            while (!loops.empty() && k >= loops.back().End)
+                loops.pop_back();
             if (Is(k, "(") && k >= 3 && IsIdentifier(k - 1) && (Is(k - 2, ".") || Is(k - 2, "->")) &&
-                IsIdentifier(k - 3)) {
+                IsIdentifier(k - 3) &&
+                IsOneOf(Text(k - 1), {"createChar", "begin", "init", "setCursor", "home", "clear", "print",
+                                      "println", "write"})) {
                 TCall call;
                 call.Receiver = k - 3;
                 call.Method = k - 1;
                 call.Open = k;
                 call.Close = std::min(Match(k), function.Close);
                 call.Args = SplitList(k + 1, call.Close);
+                // A slot that is a loop's counter: the loop's range, from the few innermost loops.
+                if (!call.Args.empty() && call.Args[0].second == call.Args[0].first + 1) {
+                    const std::string_view slot = Text(call.Args[0].first);
+                    for (std::size_t up = 0; up < loops.size() && up < 16; ++up) {
+                        const TLoop& loop = loops[loops.size() - 1 - up];
+                        if (loop.Variable == slot) {
+                            call.LoopSlots = std::pair(loop.From, loop.To);
+                            break;
+                        }
+                    }
+                }
                 function.Calls.push_back(std::move(call));
             }
-            if (Text(k) == "for" && IsIdentifier(k) && Is(k + 1, "("))
-                ReadLoop(function, k + 1);
+            if (Text(k) == "for" && IsIdentifier(k) && Is(k + 1, "(")) {
+                if (const auto loop = ReadLoop(function, k + 1))
+                    loops.push_back(*loop);
+            }
         }
     }
 
     // "for (int i = A; i < B; ...)" with A and B known: the slots a createChar(i, ...) in its body loads.
-    void ReadLoop(TFunction& function, std::size_t open) {
+    std::optional<TLoop> ReadLoop(const TFunction& function, std::size_t open) const {
         const std::size_t close = std::min(Match(open), function.Close);
         std::vector<std::size_t> semicolons;
         for (std::size_t k = open + 1; k < close; ++k) {
@@ -621,28 +601,27 @@ private:
                 semicolons.push_back(k);
         }
         if (semicolons.size() != 2)
-            return;
+            return std::nullopt;
         const std::size_t first = semicolons[0];
         // The initialisation ends "i = A".
         std::size_t eq = first;
         while (eq > open && !Is(eq, "="))
             --eq;
         if (eq <= open + 1 || !IsIdentifier(eq - 1))
-            return;
+            return std::nullopt;
         const std::string_view variable = Text(eq - 1);
         const auto from = Value(eq + 1, first);
         // The condition is "i < B" or "i <= B".
         const std::size_t cond = first + 1;
         if (!from || Text(cond) != variable || !(Is(cond + 1, "<") || Is(cond + 1, "<=")))
-            return;
+            return std::nullopt;
         const auto bound = Value(cond + 2, semicolons[1]);
         if (!bound)
-            return;
+            return std::nullopt;
         TLoop loop;
         loop.Variable = variable;
         loop.From = *from;
         loop.To = Is(cond + 1, "<=") ? *bound + 1 : *bound;
-        loop.Begin = close + 1;
         if (Is(close + 1, "{")) {
             loop.End = std::min(Match(close + 1), function.Close);
         } else {
@@ -654,7 +633,7 @@ private:
             }
             loop.End = k;
         }
-        function.Loops.push_back(loop);
+        return loop;
     }
 
     // A display object: declared with a class of one of the libraries, or given characters with createChar.
@@ -721,7 +700,7 @@ private:
                              ": the display is not started yet and the character is lost",
                          "call " + CallText(call) + " after " + startText);
                 }
-                CheckCreate(function, call);
+                CheckCreate(call);
                 state[object] = {true, At(call.Receiver).Line, false};
             } else if (method == "print" || method == "println" || method == "write") {
                 CheckPrintPosition(function, call, state[object]);
@@ -763,7 +742,7 @@ private:
             return;
         const auto [b, e] = call.Args[0];
         // A null pointer constant is an integer literal: a character literal or a cast is not ambiguous.
-        if (e != b + 1 || !(At(b).Kind == TTokenKind::Number || ArduinoBinaryValue(Text(b))) ||
+        if (e != b + 1 || !(At(b).Kind == TTokenKind::Number || (IsIdentifier(b) && NumberValue(Text(b)))) ||
             Value(b, e) != 0)
             return;
         const std::string object(Text(call.Receiver));
@@ -873,7 +852,7 @@ private:
         return std::nullopt;
     }
 
-    void CheckCreate(const TFunction& function, const TCall& call) {
+    void CheckCreate(const TCall& call) {
         if (call.Args.size() != 2)
             return;
         const auto [slotBegin, slotEnd] = call.Args[0];
@@ -887,11 +866,8 @@ private:
                          std::to_string(wrapped) + " and overwrites the character there",
                      "use a slot from 0 to 7");
             }
-        } else if (slotEnd == slotBegin + 1 && IsIdentifier(slotBegin)) {
-            for (const auto& loop : function.Loops) {
-                if (loop.Variable == Text(slotBegin) && loop.Begin <= call.Open && call.Open < loop.End)
-                    slots_[object].push_back({call.Receiver, loop.From, loop.To, true});
-            }
+        } else if (call.LoopSlots) {
+            slots_[object].push_back({call.Receiver, call.LoopSlots->first, call.LoopSlots->second, true});
         }
         const auto [glyphBegin, glyphEnd] = call.Args[1];
         CheckGlyphArgument(call, glyphBegin, glyphEnd);
@@ -935,16 +911,16 @@ private:
         }
     }
 
+    // The last declaration of the name before the use, else the first one (declared further down).
     const TArray* FindArray(std::string_view name, std::size_t before) const {
         const auto it = arrays_.find(std::string(name));
         if (it == arrays_.end())
             return nullptr;
-        const TArray* found = &it->second.front();
-        for (const auto& array : it->second) {
-            if (array.Token < before)
-                found = &array;
-        }
-        return found;
+        const auto& declarations = it->second; // in the order of the file
+        const auto after =
+            std::partition_point(declarations.begin(), declarations.end(),
+                                 [before](const TArray& array) { return array.Token < before; });
+        return after == declarations.begin() ? &declarations.front() : &*(after - 1);
     }
 
     // The array a createChar is given: "name", "name[i]", "&name[0]" or "&name[i][0]", maybe under a cast.
@@ -1171,7 +1147,6 @@ private:
 
     std::string file_;
     TCheckOptions options_;
-    std::vector<TToken> all_;
     std::vector<TToken> toks_;
     std::vector<std::size_t> match_;
     TToken end_;
