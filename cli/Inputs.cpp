@@ -6,7 +6,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 
@@ -28,6 +32,35 @@ bool HasSourceExtension(const std::string& path) {
 void Report(const std::vector<TDiagnostic>& diagnostics, const TCliContext& context) {
     for (const auto& d : diagnostics)
         context.Err << FormatDiagnostic(d) << '\n';
+}
+
+// Reports what was read and adds its glyphs, names repeated across files made unique. False on errors.
+bool Take(TReadResult& read, TLoaded& loaded, std::map<std::string, int>& names, const TCliContext& context) {
+    Report(read.Diagnostics, context);
+    if (read.HasErrors()) {
+        if (loaded.Status == TLoadStatus::Ok)
+            loaded.Status = TLoadStatus::BadInput;
+        return false;
+    }
+    for (auto& glyph : read.Set.Glyphs) {
+        const int uses = ++names[glyph.Name];
+        if (uses > 1) {
+            std::string unique;
+            for (int n = uses;; ++n) {
+                unique = glyph.Name + "_" + std::to_string(n);
+                if (names.find(unique) == names.end())
+                    break;
+            }
+            Report({{TDiagnostic::TSeverity::Warning, glyph.Where,
+                     "'" + glyph.Name + "' is already the name of a glyph read before: read as '" + unique +
+                         "'"}},
+                   context);
+            glyph.Name = unique;
+            ++names[unique];
+        }
+        loaded.Set.Glyphs.push_back(std::move(glyph));
+    }
+    return true;
 }
 
 } // namespace
@@ -106,6 +139,23 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
     std::string heightFrom = "--height";
     std::map<std::string, int> names; // how many times a name was given
     for (const auto& path : options.Files) {
+        // A source file is read as a stream: a large one costs memory for the glyphs it holds, not its size.
+        if (path != "-" && HasSourceExtension(path)) {
+            std::ifstream in(path, std::ios::binary);
+            std::error_code error;
+            if (!in || std::filesystem::is_directory(path, error)) {
+                const std::string reason = in ? "it is a folder" : std::strerror(errno);
+                context.Error("cannot read '" + path + "': " + reason);
+                loaded.Status = TLoadStatus::Unreadable;
+                continue;
+            }
+            TReadResult read = ReadSourceArrays(in, path, loaded.Set.Height);
+            if (!heightKnown)
+                heightFrom = path;
+            heightKnown = true;
+            Take(read, loaded, names, context);
+            continue;
+        }
         const auto input = TInputText::Read(path, context);
         if (!input) {
             loaded.Status = TLoadStatus::Unreadable;
@@ -128,32 +178,11 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
             }
         } else {
             read = ReadSourceArrays(input->Text(), input->Name, loaded.Set.Height);
+            if (!heightKnown)
+                heightFrom = input->Name;
             heightKnown = true;
         }
-        Report(read.Diagnostics, context);
-        if (read.HasErrors()) {
-            if (loaded.Status == TLoadStatus::Ok)
-                loaded.Status = TLoadStatus::BadInput;
-            continue;
-        }
-        for (auto& glyph : read.Set.Glyphs) {
-            const int uses = ++names[glyph.Name];
-            if (uses > 1) {
-                std::string unique;
-                for (int n = uses;; ++n) {
-                    unique = glyph.Name + "_" + std::to_string(n);
-                    if (names.find(unique) == names.end())
-                        break;
-                }
-                Report({{TDiagnostic::TSeverity::Warning, glyph.Where,
-                         "'" + glyph.Name + "' is already the name of a glyph read before: read as '" +
-                             unique + "'"}},
-                       context);
-                glyph.Name = unique;
-                ++names[unique];
-            }
-            loaded.Set.Glyphs.push_back(std::move(glyph));
-        }
+        Take(read, loaded, names, context);
     }
     std::vector<TTransform> transforms;
     for (const auto& text : options.Transforms)

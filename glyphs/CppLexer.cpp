@@ -320,6 +320,18 @@ TToken TCppLexer::Next() {
     }
 }
 
+std::string_view TCppLexer::LastTokenToLineEnd() {
+    std::size_t length = 0;
+    for (int c = Peek(0); c >= 0 && c != '\n'; c = Peek(++length)) {
+    }
+    return text_.substr(tokenStart_, pos_ + length - tokenStart_);
+}
+
+void TCppLexer::SkipRestOfLine() {
+    for (int c = Peek(0); c >= 0 && c != '\n'; c = Peek(0))
+        Advance(1);
+}
+
 std::vector<TToken> Tokenize(std::string_view source, bool keepComments) {
     TCppLexer lexer(source);
     lexer.SetKeepComments(keepComments);

@@ -44,6 +44,12 @@ public:
     // The next token; TTokenKind::End at the end, and on every call after it.
     TToken Next();
 
+    // The line from the start of the token Next() returned last (not a comment) to the line's end, without
+    // the line break; valid until the next call. Then SkipRestOfLine() makes Next() go on from the line
+    // break, whatever the line held.
+    std::string_view LastTokenToLineEnd();
+    void SkipRestOfLine();
+
     // True when the stream could not be read to its end (a read error, not the end of the input).
     bool ReadFailed() const { return readFailed_; }
 

@@ -41,16 +41,28 @@ struct TValue {
     int Column = 0;
 };
 
+// A token kept while others are read: a stream's token texts do not outlive the next one.
+struct TSeen {
+    TTokenKind Kind = TTokenKind::End;
+    std::string Text;
+    int Line = 0;
+    int Column = 0;
+};
+
+TSeen Keep(const TToken& token) {
+    return {token.Kind, std::string(token.Text), token.Line, token.Column};
+}
+
 class TSourceReader {
 public:
-    TSourceReader(std::string_view text, const std::string& fileName, int height)
-        : text_(text), file_(fileName), height_(height), lexer_(text) {
+    TSourceReader(TCppLexer& lexer, const std::string& fileName, int height)
+        : file_(fileName), height_(height), lexer_(lexer) {
         result_.Set.Height = height;
     }
 
     TReadResult Read() {
-        std::optional<TToken> before; // the token before the name: a type or qualifier
-        std::optional<TToken> name;
+        std::optional<TSeen> before; // the token before the name: a type or qualifier
+        std::optional<TSeen> name;
         int lastLine = 0;
         for (;;) {
             const TToken token = Take();
@@ -72,23 +84,21 @@ public:
                 name.reset();
                 continue;
             }
-            before = name;
-            name = token;
+            before = std::move(name);
+            name = Keep(token);
         }
         return std::move(result_);
     }
 
 private:
     TToken Take() {
+        fromLexer_ = !pending_;
         if (pending_) {
             TToken token = *pending_;
             pending_.reset();
             return token;
         }
-        TToken token = lexer_.Next();
-        token.Line += lineBase_;
-        token.Offset += offsetBase_;
-        return token;
+        return lexer_.Next();
     }
 
     void PutBack(const TToken& token) { pending_ = token; }
@@ -196,13 +206,13 @@ private:
         return count <= static_cast<std::size_t>(declared);
     }
 
-    TGlyph MakeGlyph(std::string name, const TToken& at, std::int64_t declared,
+    TGlyph MakeGlyph(std::string name, int line, int column, std::int64_t declared,
                      const std::vector<TValue>& values, const TToken& open) {
         TGlyph glyph;
         glyph.Name = std::move(name);
         glyph.Height = height_;
         glyph.Rows.assign(static_cast<std::size_t>(height_), 0);
-        glyph.Where = {file_, at.Line, at.Column};
+        glyph.Where = {file_, line, column};
         if (values.size() < static_cast<std::size_t>(height_)) {
             Warn(open.Line, open.Column,
                  "'" + glyph.Name + "' has " + std::to_string(values.size()) + " value" +
@@ -224,7 +234,7 @@ private:
         return shown;
     }
 
-    void ReadArray(const TToken& name) {
+    void ReadArray(const TSeen& name) {
         const auto outer = TakeSize();
         if (!outer)
             return;
@@ -236,7 +246,7 @@ private:
         }
         if (!SkipAttributes())
             return;
-        const TToken open = Take();
+        TToken open = Take();
         if (open.Kind != TTokenKind::Punctuator || open.Text != "{") {
             PutBack(open);
             return;
@@ -253,7 +263,7 @@ private:
         if (!inner) {
             const auto values = TakeValues();
             if (values && SizeFits(*outer, values->size()))
-                Add(MakeGlyph(glyphName(), name, *outer, *values, open));
+                Add(MakeGlyph(glyphName(), name.Line, name.Column, *outer, *values, open));
             return;
         }
         std::vector<std::pair<TToken, std::vector<TValue>>> rows;
@@ -278,23 +288,19 @@ private:
         }
         const std::string baseName = glyphName();
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            TGlyph glyph = MakeGlyph(baseName + "_" + std::to_string(i), rows[i].first, *inner,
-                                     rows[i].second, rows[i].first);
-            glyph.Where.Column = rows[i].first.Column;
+            TGlyph glyph = MakeGlyph(baseName + "_" + std::to_string(i), rows[i].first.Line,
+                                     rows[i].first.Column, *inner, rows[i].second, rows[i].first);
             Add(std::move(glyph));
         }
     }
 
     // "byte NAME[8] = {v0, ..., v7};" as the main window prints it, whatever the name holds.
     bool ReadMainWindowLine(const TToken& byteToken) {
-        if (height_ != kShortGlyphRows)
+        if (height_ != kShortGlyphRows || !fromLexer_)
             return false;
-        const std::size_t start = byteToken.Offset;
-        std::size_t end = std::min(text_.find('\n', start), text_.size());
-        const std::size_t lineEnd = end;
-        while (end > start && (text_[end - 1] == ' ' || text_[end - 1] == '\t' || text_[end - 1] == '\r'))
-            --end;
-        const std::string_view line = text_.substr(start, end - start);
+        std::string_view line = lexer_.LastTokenToLineEnd();
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r'))
+            line.remove_suffix(1);
         constexpr std::string_view kStart = "byte ";
         constexpr std::string_view kMiddle = "[8] = {";
         constexpr std::string_view kEnd = "};";
@@ -343,16 +349,13 @@ private:
         }
         TToken open = byteToken;
         open.Column += static_cast<int>(middle + kMiddle.size() - 1);
-        TGlyph glyph = MakeGlyph(name, byteToken, kShortGlyphRows, values, open);
+        TGlyph glyph = MakeGlyph(name, byteToken.Line, byteToken.Column, kShortGlyphRows, values, open);
         glyph.Where.Column = byteToken.Column + static_cast<int>(kStart.size());
         Add(std::move(glyph));
 
         // The rest of the file is read from the next line: whatever the name held (quotes, comment
         // openers) stays on its line.
-        pending_.reset();
-        lexer_ = TCppLexer(text_.substr(lineEnd));
-        lineBase_ = byteToken.Line - 1;
-        offsetBase_ = lineEnd;
+        lexer_.SkipRestOfLine();
         return true;
     }
 
@@ -373,13 +376,11 @@ private:
         result_.Set.Glyphs.push_back(std::move(glyph));
     }
 
-    std::string_view text_;
     std::string file_;
     int height_;
-    TCppLexer lexer_;
+    TCppLexer& lexer_;
     std::optional<TToken> pending_;
-    int lineBase_ = 0;
-    std::size_t offsetBase_ = 0;
+    bool fromLexer_ = false; // the token taken last came straight from the lexer
     TReadResult result_;
     std::map<std::string, std::pair<int, int>> names_; // line of first use, last suffix given
 };
@@ -411,5 +412,15 @@ std::optional<std::int64_t> IntegerValue(std::string_view token) {
 }
 
 TReadResult ReadSourceArrays(std::string_view text, const std::string& fileName, int height) {
-    return TSourceReader(text, fileName, height).Read();
+    TCppLexer lexer(text);
+    return TSourceReader(lexer, fileName, height).Read();
+}
+
+TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height) {
+    TCppLexer lexer(in);
+    auto result = TSourceReader(lexer, fileName, height).Read();
+    if (lexer.ReadFailed())
+        result.Diagnostics.push_back(
+            {TDiagnostic::TSeverity::Error, {fileName, 0, 0}, "cannot read to the end"});
+    return result;
 }

@@ -5,6 +5,7 @@
 #include "glyphs/Glyph.h"
 
 #include <cstdint>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@
 // typed, "<Array Name>" for none) are made usable, with a warning; repeated names get a suffix.
 TReadResult ReadSourceArrays(std::string_view text, const std::string& fileName,
                              int height = kShortGlyphRows);
+// The same from a stream read in blocks: memory follows the glyphs found and the longest line, not the
+// input. A read error is an error at the end.
+TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height = kShortGlyphRows);
 
 // The value of a C integer literal (decimal, 0x, 0b, octal, digit separators, suffixes) or an Arduino B
 // constant (B0 to B11111111); nullopt for anything else or a value that does not fit.

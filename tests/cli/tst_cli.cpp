@@ -133,7 +133,7 @@ void TestCli::commands_data() {
         << QStringList{"show", "heart.ino", "-"}
         << QByteArray("glyph t\n.....\n.....\n.....\n.....\n.....\n.....\n.....\n.....\n.....\n.....\n") << 1
         << QByteArray()
-        << QByteArray("<stdin>:1:1: error: glyphs of 5 x 10 cannot join glyphs of 5 x 8 (from --height)\n");
+        << QByteArray("<stdin>:1:1: error: glyphs of 5 x 10 cannot join glyphs of 5 x 8 (from heart.ino)\n");
     QTest::newRow("no command") << QStringList{} << QByteArray() << 2 << QByteArray() << QByteArray();
     QTest::newRow("unknown option") << QStringList{"show", "--colour", "x", "-"} << QByteArray() << 2
                                     << QByteArray() << QByteArray();

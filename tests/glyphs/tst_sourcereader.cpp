@@ -5,6 +5,8 @@
 
 #include <QtTest/QtTest>
 
+#include <sstream>
+
 class TestSourceReader : public QObject {
     Q_OBJECT
 private slots:
@@ -103,6 +105,12 @@ void TestSourceReader::arrays() {
     QCOMPARE(DiagnosticPlaces(result.Diagnostics), warnings);
     QVERIFY(!result.HasErrors());
     QCOMPARE(result.Set.Height, height);
+
+    // Read as a stream, a block at a time: the same glyphs and messages.
+    std::istringstream in(text);
+    const auto streamed = ReadSourceArrays(in, "s.ino", height);
+    QCOMPARE(GlyphText(streamed.Set), glyphs);
+    QCOMPARE(DiagnosticPlaces(streamed.Diagnostics), warnings);
 }
 
 void TestSourceReader::everyMainWindowLineReadsBack_data() {
