@@ -746,7 +746,7 @@ private:
             Value(b, e) != 0)
             return;
         const std::string object(Text(call.Receiver));
-        const std::string fix = "write " + object + ".write(byte(0))";
+        const std::string fix = "use " + object + ".write(byte(0))";
         const TObjectLibrary library = LibraryOf(object);
         const std::string literal(Text(b));
         if (library.Library == TLibrary::Unknown) {
@@ -1026,9 +1026,11 @@ private:
             if (values.size() < 8) {
                 if (Once(array, "unfilled"))
                     Warn(TCheckRule::BadGlyph, at,
-                         which + " has " + std::to_string(values.size()) +
-                             " values for 8 rows: the rows from " + std::to_string(values.size() + 1) +
-                             " on are left blank",
+                         which + " has " + std::to_string(values.size()) + " values for 8 rows: " +
+                             (values.size() == 7
+                                  ? std::string("row 8 is")
+                                  : "rows " + std::to_string(values.size() + 1) + " to 8 are") +
+                             " left blank",
                          fix);
                 return;
             }
@@ -1093,11 +1095,15 @@ private:
             return;
         const std::string name(LibraryName(library.Library));
         if (array.Progmem) {
+            const std::string copy =
+                "copy it to a RAM buffer first (byte buffer[8]; memcpy_P(buffer, " + array.Name + ", 8);)";
             Warn(TCheckRule::ConstToRam, at,
                  declared + " is in PROGMEM, but " + name +
                      "'s createChar reads RAM: on AVR the characters show garbage",
-                 "copy it to a RAM buffer first (byte buffer[8]; memcpy_P(buffer, " + array.Name +
-                     ", 8);), or drop PROGMEM");
+                 library.Library == TLibrary::LiquidCrystalI2C
+                     ? "hand it over as (const char*)" + array.Name + ", which " + name +
+                           " reads from PROGMEM, or " + copy
+                     : copy + ", or drop PROGMEM");
         } else if (!cast) {
             Warn(TCheckRule::ConstToRam, at,
                  declared + " is const, but " + name +

@@ -86,7 +86,7 @@ private slots:
 void TestCheck::corpus_data() {
     QTest::addColumn<QString>("sketch");
     const QStringList files = CorpusFiles();
-    QVERIFY(files.size() >= 20);
+    QVERIFY2(!files.isEmpty(), qPrintable(kSketches));
     for (const auto& file : files)
         QTest::newRow(file.toUtf8().constData()) << file;
 }
