@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QApplication;
 class TForm;
@@ -29,7 +30,9 @@ public:
         AdoptForm(form);
     }
 
-    // Shows the main form and dispatches events until it closes.
+    // Shows the main form and dispatches events until it closes. From here on SIGTERM, SIGINT and SIGHUP
+    // ask the main form to close, as the window's close button does (its close query runs); a second one
+    // while it closes ends the program at once.
     void Run();
 
     TForm* MainForm() const { return mainForm_; }
@@ -53,6 +56,11 @@ private:
     QString title_;
     TErrorReporter reporter_;
 };
+
+// Why no window can be shown, in one line (naming the display), found before the application object is
+// made: Qt would abort instead. Empty when a display answers, or when the platform asked for needs none
+// (QT_QPA_PLATFORM=offscreen, say).
+std::string DisplayProblem();
 
 // The one application object, as the form library names it; null outside a run
 // unless a test made one.

@@ -1,7 +1,9 @@
 #include "platform/ExePath.h"
 
 #include "platform/Links.h"
+#include "platform/VirtualStore.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -18,7 +20,15 @@ std::string ExecutablePath() {
         return PathForTesting();
     }
     // The kernel's link names the executable itself, already free of symbolic links.
-    return ReadLink("/proc/self/exe").value_or(std::string());
+    if (std::optional<std::string> path = ReadLink("/proc/self/exe"); path && !path->empty()) {
+        return *path;
+    }
+    // The file name the program was started by (argv[0] without its folders), as glibc keeps it.
+    const std::string name = program_invocation_short_name;
+    if (name.empty()) {
+        return {};
+    }
+    return VirtualStorePath("/" + name);
 }
 
 void SetExecutablePathForTesting(std::string path) {

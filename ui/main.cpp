@@ -9,7 +9,14 @@
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 
+#include <cstdio>
+
 int main(int, char** argv) {
+    // Without a display Qt would abort, leaving a core file: say why, in one line, and end.
+    if (const std::string problem = DisplayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "glyphkiln: %s\n", problem.c_str());
+        return 1;
+    }
     // The program takes no command-line arguments: the toolkit sees the program name only.
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
