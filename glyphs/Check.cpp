@@ -1117,9 +1117,18 @@ private:
     // LCD_5x10DOTS after a rows argument above 1, in a begin call or a constructor.
     void CheckTallFont() {
         for (std::size_t i = 1; i < toks_.size(); ++i) {
-            if (!IsIdentifier(i) || ResolveAlias(Text(i)) != "LCD_5x10DOTS" || !Is(i - 1, ","))
+            if (!IsIdentifier(i))
                 continue;
-            std::size_t b = i - 1;
+            const std::string font = ResolveAlias(Text(i));
+            if (font != "LCD_5x10DOTS" && font != "HD44780_5x10DOTS")
+                continue;
+            // hd44780::HD44780_5x10DOTS
+            std::size_t comma = i - 1;
+            if (Is(comma, "::") && comma >= 2 && IsIdentifier(comma - 1))
+                comma -= 2;
+            if (comma == 0 || !Is(comma, ","))
+                continue;
+            std::size_t b = comma;
             while (b > 0 && !Is(b - 1, ",") && !Is(b - 1, "(")) {
                 if (Is(b - 1, ")") || Is(b - 1, "]") || Is(b - 1, "}")) {
                     const std::size_t open = Match(b - 1);
@@ -1134,14 +1143,14 @@ private:
             }
             if (b == 0 || !(Is(b - 1, ",") || Is(b - 1, "(")))
                 continue;
-            const auto rows = Value(b, i - 1);
+            const auto rows = Value(b, comma);
             if (rows && *rows > 1)
                 Warn(TCheckRule::TallMultiline, At(i),
-                     "LCD_5x10DOTS with " + std::to_string(*rows) +
+                     font + " with " + std::to_string(*rows) +
                          " rows: the controller has the 5 x 10 font only on a display driven as one line, "
                          "and the "
                          "library silently uses 5 x 8",
-                     "use LCD_5x10DOTS with 1 row, or LCD_5x8DOTS");
+                     "use the 5 x 10 font with 1 row, or the 5 x 8 font");
         }
     }
 

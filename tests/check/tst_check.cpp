@@ -231,6 +231,8 @@ void TestCheck::rules_data() {
     QTest::newRow("5x10 in the constructor")
         << QByteArray("LiquidCrystal_I2C lcd(0x27, 20, 4, LCD_5x10DOTS);\n")
         << QStringList{"1:36 5x10-multiline"};
+    QTest::newRow("5x10 on hd44780") << hd + "void f() { lcd.begin(20, 4, hd44780::HD44780_5x10DOTS); }\n"
+                                     << QStringList{"3:38 5x10-multiline"};
     QTest::newRow("5x10 through macros")
         << QByteArray(
                "#define TALL LCD_5x10DOTS\nconst int kRows = 1;\nvoid f() { lcd.begin(16, kRows, TALL); }\n")
