@@ -12,7 +12,9 @@ fuzz_seconds=${FUZZ_SECONDS:-60}
 start=$SECONDS
 
 echo "== Layout of the sources (.clang-format)"
-git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+# Sketches and seeds that tests and fuzzers read are inputs written as users write them, not our sources.
+git ls-files -z -- '*.cpp' '*.h' ':!:fuzz/corpus/**' ':!:tests/fixtures/**' ':!:tests/*/sketches/**' |
+  xargs -0 clang-format --dry-run -Werror
 
 echo "== Build and tests"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLYPHKILN_WERROR=ON >/dev/null
