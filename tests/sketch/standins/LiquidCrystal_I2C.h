@@ -26,7 +26,7 @@ public:
     // From RAM.
     void createChar(uint8_t location, uint8_t charmap[]);
     // From program memory (PROGMEM).
-    void createChar(uint8_t location, const char *charmap);
+    void createChar(uint8_t location, const char* charmap);
 
     virtual size_t write(uint8_t value);
     // Kept visible as in the strictest of the library's versions.
