@@ -11,6 +11,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextCursor>
+#include <QtGui/QValidator>
 
 namespace {
 
@@ -42,6 +43,42 @@ bool HandleArrowKey(QWidget* control, QKeyEvent* event) {
         form->SelectNext(control, forward, false);
     return true;
 }
+
+// A single-line edit keeps one line: text that arrives with line breaks (a paste, a drop, a program's
+// text) keeps only its first line, as the system's single-line edit control does with a paste.
+class TSingleLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        for (qsizetype lineBreak = FirstLineBreak(input); lineBreak >= 0; lineBreak = FirstLineBreak(input)) {
+            // What was just inserted ends at the cursor: its text from the first line break on goes.
+            const qsizetype end = lineBreak < position ? position : input.size();
+            input.remove(lineBreak, end - lineBreak);
+            position = static_cast<int>(lineBreak);
+        }
+        return Acceptable;
+    }
+
+private:
+    static qsizetype FirstLineBreak(const QString& text) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            switch (text[i].unicode()) {
+            case u'\n':
+            case u'\v':
+            case u'\f':
+            case u'\r':
+            case 0x0085:
+            case 0x2028:
+            case 0x2029:
+                return i;
+            default:
+                break;
+            }
+        }
+        return -1;
+    }
+};
 
 void ApplyPaletteColor(QWidget* control, QPalette::ColorRole role, TColor color) {
     QPalette palette = control->palette();
@@ -350,6 +387,7 @@ void TRadioButton::keyPressEvent(QKeyEvent* event) {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     SetTabStop(this, true);
+    setValidator(new TSingleLineValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange)
             DispatchEvent([this] { OnChange(this); });

@@ -135,7 +135,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A single-line text field; OnChange runs on every change of its text, however made.
+// A single-line text field; OnChange runs on every change of its text, however made. Text with line
+// breaks (pasted, say) keeps its first line only.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent);

@@ -5,6 +5,7 @@
 #include "tests/support/Reports.h"
 #include "tests/support/TestApplication.h"
 
+#include <QtGui/QClipboard>
 #include <QtTest/QtTest>
 
 #include <array>
@@ -92,6 +93,8 @@ private slots:
     void pressLeavingButtonFocusesOnly();
     void selectFromCodeBeforeShowing();
     void deselectFromCodeLeavesNone();
+    void pasteKeepsFirstLine_data();
+    void pasteKeepsFirstLine();
 
     void errorReportText_data();
     void errorReportText();
@@ -114,6 +117,47 @@ void TestControls::init() {
 }
 
 // A click on a button of the group, given by index; -1 for none.
+void TestControls::pasteKeepsFirstLine_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("one line") << "" << 0 << "heart"
+                              << "heart";
+    QTest::newRow("LF") << "" << 0 << "heart\nsmile\n"
+                        << "heart";
+    QTest::newRow("CRLF") << "" << 0 << "heart\r\nsmile"
+                          << "heart";
+    QTest::newRow("CR") << "" << 0 << "heart\rsmile"
+                        << "heart";
+    QTest::newRow("paragraph separator") << "" << 0 << QString("heart") + QChar(0x2029) + "smile"
+                                         << "heart";
+    QTest::newRow("into the middle") << "ab" << 1 << "X\nY"
+                                     << "aXb";
+    QTest::newRow("line break first") << "ab" << 2 << "\nY"
+                                      << "ab";
+}
+
+// A pasted name with line breaks would make the declaration line span several lines.
+void TestControls::pasteKeepsFirstLine() {
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+
+    GroupForm group;
+    int changes = 0;
+    group.Edit->SetText(before);
+    group.Edit->OnChange = [&](TObject*) { ++changes; };
+    group.Edit->setCursorPosition(cursor);
+    QGuiApplication::clipboard()->setText(pasted);
+    group.Edit->paste();
+    QCOMPARE(group.Edit->Text(), after);
+    QCOMPARE(group.Edit->cursorPosition(), cursor + static_cast<int>(after.size() - before.size()));
+    QVERIFY(changes <= 2);
+}
+
 void TestControls::clickSelectsOnce_data() {
     QTest::addColumn<int>("target");
     QTest::addColumn<bool>("doubleClick");
