@@ -316,29 +316,31 @@ void TestSketch::writesWrapOntoTheNextLine() {
 
 void TestSketch::refused_data() {
     QTest::addColumn<TGlyphSet>("set");
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("nine 5 x 8") << ShortSet(9) << 2 << "9 glyphs, but the controller holds 8";
-    QTest::newRow("five 5 x 10") << TallSet(5) << 1 << "5 glyphs of 5 x 10, but the controller holds 4";
+    QTest::newRow("nine 5 x 8") << ShortSet(9) << 16 << 2 << "9 glyphs, but the controller holds 8";
+    QTest::newRow("five 5 x 10") << TallSet(5) << 16 << 1 << "5 glyphs of 5 x 10, but the controller holds 4";
     QTest::newRow("5 x 10 on two lines")
-        << TallSet(1) << 2 << "5 x 10 glyphs need a display driven as one line";
-    QTest::newRow("none") << TGlyphSet{} << 2 << "no glyphs";
+        << TallSet(1) << 16 << 2 << "5 x 10 glyphs need a display driven as one line";
+    QTest::newRow("none") << TGlyphSet{} << 16 << 2 << "no glyphs";
     TGlyphSet taken = ShortSet(2);
     taken.Glyphs[1].Name = "lcd";
-    QTest::newRow("named lcd") << taken << 2 << "a glyph named 'lcd' would collide";
+    QTest::newRow("named lcd") << taken << 16 << 2 << "a glyph named 'lcd' would collide";
     taken.Glyphs[1].Name = "B101";
-    QTest::newRow("named like a binary constant") << taken << 2 << "a glyph named 'B101' would collide";
+    QTest::newRow("named like a binary constant") << taken << 16 << 2 << "a glyph named 'B101' would collide";
     QTest::newRow("more than the display shows")
-        << ShortSet(8) << 1 << "8 glyphs do not fit on a 4 x 1 display";
+        << ShortSet(8) << 4 << 1 << "8 glyphs do not fit on a 4 x 1 display";
 }
 
 void TestSketch::refused() {
     QFETCH(TGlyphSet, set);
-    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(int, lines);
     QFETCH(QString, message);
     TSketchOptions options;
-    options.Size = {set.Glyphs.size() == 8 && rows == 1 ? 4 : 16, rows};
+    options.Size = {columns, lines};
     const TSketch sketch = MakeSketch(set, options);
     QVERIFY(!sketch.Ok());
     QVERIFY(sketch.Text.empty());
