@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Benchmarks Glyphkiln against a bare Qt window on a virtual X display and prints the
-# figures; it fails only when it cannot build or run them, never on the figures.
+# Benchmarks Glyphkiln against a bare Qt window on a virtual X display, then typing at long names and a
+# 100 MB settings file, and prints the figures; it fails only when it cannot build or run them, never on
+# the figures.
 # Usage: bash bench/run.sh [RUNS] [CLICKS]   (25 starts of each, 200 clicks by default)
 # GLYPHKILN=path/to/glyphkiln measures another build of the program (an earlier
 # commit, say) against the same references.
@@ -29,3 +30,8 @@ echo "Glyphkiln $(git describe --always --dirty 2>/dev/null || echo '(no git)');
     "load $(cut -d' ' -f1 /proc/loadavg); Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6); Xvfb"
 build-bench/window_bench suite "${GLYPHKILN:-build-bench/glyphkiln/glyphkiln}" build-bench/bare_window \
     "${1:-25}" "${2:-200}"
+echo
+echo "Typing into the name field, key press to repainted window:"
+build-bench/typing_bench
+echo
+build-bench/settings_bench
