@@ -7,7 +7,8 @@
 #                                              cleanly; the mistakes users make fail as they do for users
 #   avr_sketches.sh simulate CLI WORK LCD_SIM  LiquidCrystal sketches linked with sim/LiquidCrystalDriver.cpp
 #                                              and run on simavr's HD44780 model; the controller's character
-#                                              RAM, line 1 and font are checked
+#                                              RAM, line 1 and font are checked, and a sketch without
+#                                              its begin() or its setCursor() must be caught
 #
 # WORK holds the compiled core (shared between the tests, built once under a lock) and each test's files.
 # Exits 77 (skipped) with the missing package named when a tool is not installed.
@@ -187,6 +188,21 @@ simulate)
         fail "$name on the simulated controller"
       fi
     done
+  done
+  # The two ordering mistakes, made in a generated sketch, must show on the simulated controller.
+  cgram=$(printf %s "${short_cgram[@]}")
+  for mistake in "no-cursor|/lcd.setCursor(0, 0);/d" "no-begin|/lcd.begin(16, 2);/d"; do
+    name=${mistake%%|*}
+    sed -e "${mistake#*|}" "$dir/liquidcrystal-plain-8.ino" >"$dir/$name.ino"
+    if cmp -s "$dir/$name.ino" "$dir/liquidcrystal-plain-8.ino"; then
+      fail "$name: the change did not apply"
+    elif compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
+      avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+      ! "$lcd_sim" "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.sim.log" 2>&1; then
+      echo "caught on the simulated controller: $name"
+    else
+      fail "$name was not caught on the simulated controller"
+    fi
   done
   ;;
 *)
