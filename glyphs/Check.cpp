@@ -126,7 +126,8 @@ struct TArray {
 };
 
 struct TCall {
-    std::size_t Receiver = 0; // token indices
+    bool Plain = false;       // a call of a function of this file: name(...), no receiver
+    std::size_t Receiver = 0; // token indices; the name for a plain call
     std::size_t Method = 0;
     std::size_t Open = 0;
     std::size_t Close = 0;
@@ -156,8 +157,18 @@ struct TObjectLibrary {
 // What a display object is in after a createChar: the controller's address still in character memory.
 struct TCgramState {
     bool InCgram = false;
-    int CreateLine = 0;
-    bool FromSetup = false;
+    std::string After;    // what put it there: "lcd.createChar on line 12"
+    bool Carried = false; // from setup() into loop()
+};
+
+// What a function of the file does to a display object, as seen from a call of it.
+struct TSummary {
+    bool Starts = false;
+    int StartLine = 0;
+    bool Creates = false;
+    int FirstCreateLine = 0;
+    int LastCreateLine = 0;
+    enum class TEnd { Untouched, InCgram, Elsewhere } End = TEnd::Untouched;
 };
 
 class TChecker {
@@ -191,7 +202,13 @@ public:
             if (function.Name == "loop") {
                 for (const auto& [name, state] : afterSetup) {
                     if (state.InCgram)
-                        start[name] = {true, state.CreateLine, true};
+                        start[name] = {true,
+                                       (state.After.find(".createChar") != std::string::npos &&
+                                                state.After.find("()") == std::string::npos
+                                            ? "setup()'s last "
+                                            : "setup()'s ") +
+                                           state.After,
+                                       true};
                 }
             }
             CheckFunction(function, start);
@@ -549,10 +566,20 @@ private:
                 function.Name = Text(paren - 1);
             function.Open = i;
             function.Close = std::min(Match(i), toks_.size());
-            ReadBody(function);
             i = function.Close;
             functions_.push_back(std::move(function));
         }
+        // A name defined twice (overloads, methods of two classes) is not followed.
+        for (std::size_t f = 0; f < functions_.size(); ++f) {
+            if (functions_[f].Name.empty())
+                continue;
+            const auto [it, inserted] = functionByName_.try_emplace(functions_[f].Name, f);
+            if (!inserted)
+                it->second = kNoFunction;
+        }
+        for (auto& function : functions_)
+            ReadBody(function);
+        summaries_.resize(functions_.size());
     }
 
     void ReadBody(TFunction& function) {
@@ -581,6 +608,15 @@ private:
                         }
                     }
                 }
+                function.Calls.push_back(std::move(call));
+            } else if (Is(k, "(") && k >= 1 && IsIdentifier(k - 1) &&
+                       !(k >= 2 && (Is(k - 2, ".") || Is(k - 2, "->") || Is(k - 2, "::"))) &&
+                       FunctionNamed(Text(k - 1)) != kNoFunction) {
+                TCall call;
+                call.Plain = true;
+                call.Receiver = call.Method = k - 1;
+                call.Open = k;
+                call.Close = std::min(Match(k), function.Close);
                 function.Calls.push_back(std::move(call));
             }
             if (Text(k) == "for" && IsIdentifier(k) && Is(k + 1, "(")) {
@@ -668,17 +704,87 @@ private:
                std::string(Text(call.Method));
     }
 
+    static constexpr std::size_t kNoFunction = static_cast<std::size_t>(-1);
+
+    std::size_t FunctionNamed(std::string_view name) const {
+        const auto it = functionByName_.find(name);
+        return it == functionByName_.end() ? kNoFunction : it->second;
+    }
+
+    // What a function does to each display, from its own calls (the functions it calls are not followed).
+    const std::map<std::string_view, TSummary>& Summary(std::size_t f) {
+        auto& summary = summaries_[f];
+        if (summary)
+            return *summary;
+        summary.emplace();
+        for (const auto& call : functions_[f].Calls) {
+            const std::string_view object = Text(call.Receiver);
+            if (call.Plain || !IsDisplay(object))
+                continue;
+            const std::string_view method = Text(call.Method);
+            const int line = At(call.Receiver).Line;
+            TSummary& s = (*summary)[object];
+            if (method == "begin" || method == "init") {
+                if (!s.Starts)
+                    s.StartLine = line;
+                s.Starts = true;
+                s.End = TSummary::TEnd::Elsewhere;
+            } else if (method == "createChar") {
+                if (!s.Creates)
+                    s.FirstCreateLine = line;
+                s.Creates = true;
+                s.LastCreateLine = line;
+                s.End = TSummary::TEnd::InCgram;
+            } else if (IsOneOf(method, {"setCursor", "home", "clear", "print", "println", "write"})) {
+                // A print is reported inside the function itself; the caller is not told again.
+                s.End = TSummary::TEnd::Elsewhere;
+            }
+        }
+        return *summary;
+    }
+
+    // A callee's summary for a plain call; nullptr for a call of the function itself.
+    const std::map<std::string_view, TSummary>* CalleeSummary(const TFunction& function, const TCall& call) {
+        const std::size_t f = FunctionNamed(Text(call.Method));
+        if (f == kNoFunction || &functions_[f] == &function)
+            return nullptr;
+        // A sketch drives a display or two; a function that touches many is not followed, so that no input
+        // costs calls times objects.
+        const auto& summary = Summary(f);
+        return summary.size() <= 16 ? &summary : nullptr;
+    }
+
+    // Where a display is started: "lcd.begin()" or "startDisplay()", and the line.
+    struct TStart {
+        std::string Text;
+        int Line;
+    };
+
     std::map<std::string_view, TCgramState> CheckFunction(const TFunction& function,
                                                           std::map<std::string_view, TCgramState> state) {
-        // The first start of each display in this function.
-        std::map<std::string_view, const TCall*> started;
+        // The first start of each display in this function: its own begin()/init() or a call of a function
+        // that starts it.
+        std::map<std::string_view, TStart> started;
         for (const auto& call : function.Calls) {
             const std::string_view method = Text(call.Method);
-            if ((method == "begin" || method == "init") && IsDisplay(Text(call.Receiver)))
-                started.try_emplace(Text(call.Receiver), &call);
+            const int line = At(call.Receiver).Line;
+            if (call.Plain) {
+                if (const auto* callee = CalleeSummary(function, call)) {
+                    for (const auto& [object, summary] : *callee) {
+                        if (summary.Starts)
+                            started.try_emplace(object, TStart{std::string(method) + "()", line});
+                    }
+                }
+            } else if ((method == "begin" || method == "init") && IsDisplay(Text(call.Receiver))) {
+                started.try_emplace(Text(call.Receiver), TStart{CallText(call) + "()", line});
+            }
         }
         std::set<std::string_view> startedYet;
         for (const auto& call : function.Calls) {
+            if (call.Plain) {
+                FollowCall(function, call, started, startedYet, state);
+                continue;
+            }
             const std::string_view object = Text(call.Receiver);
             const std::string_view method = Text(call.Method);
             if (method == "print" || method == "println" || method == "write")
@@ -692,16 +798,15 @@ private:
                 state[object].InCgram = false;
             } else if (method == "createChar") {
                 const auto start = started.find(object);
-                if (start != started.end() && !startedYet.contains(object)) {
-                    const std::string startText = CallText(*start->second) + "()";
+                if (start != started.end() && !startedYet.contains(object))
                     Warn(TCheckRule::CreateBeforeBegin, At(call.Receiver),
-                         CallText(call) + " before " + startText + " on line " +
-                             std::to_string(At(start->second->Receiver).Line) +
+                         CallText(call) + " before " + start->second.Text + " on line " +
+                             std::to_string(start->second.Line) +
                              ": the display is not started yet and the character is lost",
-                         "call " + CallText(call) + " after " + startText);
-                }
+                         "call " + CallText(call) + " after " + start->second.Text);
                 CheckCreate(call);
-                state[object] = {true, At(call.Receiver).Line, false};
+                state[object] = {true, CallText(call) + " on line " + std::to_string(At(call.Receiver).Line),
+                                 false};
             } else if (method == "print" || method == "println" || method == "write") {
                 CheckPrintPosition(function, call, state[object]);
                 if (method == "write")
@@ -711,26 +816,56 @@ private:
         return state;
     }
 
+    // A call of a function of the file: what it does to each display happens here.
+    void FollowCall(const TFunction& function, const TCall& call,
+                    const std::map<std::string_view, TStart>& started, std::set<std::string_view>& startedYet,
+                    std::map<std::string_view, TCgramState>& state) {
+        const auto* callee = CalleeSummary(function, call);
+        if (callee == nullptr)
+            return;
+        const std::string name = std::string(Text(call.Method)) + "()";
+        const int line = At(call.Method).Line;
+        for (const auto& [object, summary] : *callee) {
+            const auto start = started.find(object);
+            if (summary.Creates && start != started.end() && !startedYet.contains(object) &&
+                start->second.Text != name)
+                Warn(TCheckRule::CreateBeforeBegin, At(call.Method),
+                     name + " loads characters into '" + std::string(object) + "' (createChar on line " +
+                         std::to_string(summary.FirstCreateLine) + ") before " + start->second.Text +
+                         " on line " + std::to_string(start->second.Line) +
+                         ": the display is not started yet and the characters are lost",
+                     "call " + name + " after " + start->second.Text);
+            if (summary.Starts)
+                startedYet.insert(object);
+            if (summary.End == TSummary::TEnd::InCgram)
+                state[object] = {true,
+                                 name + " on line " + std::to_string(line) + ", whose last " +
+                                     std::string(object) + ".createChar is on line " +
+                                     std::to_string(summary.LastCreateLine) + ",",
+                                 false};
+            else if (summary.End == TSummary::TEnd::Elsewhere)
+                state[object].InCgram = false;
+        }
+    }
+
     void CheckPrintPosition(const TFunction& function, const TCall& call, TCgramState& state) {
         if (!state.InCgram)
             return;
         state.InCgram = false;
         const std::string object(Text(call.Receiver));
-        const std::string where = state.FromSetup ? "setup()'s last " + object + ".createChar on line "
-                                                  : object + ".createChar on line ";
         const std::string fix = "call " + object + ".setCursor(col, row), " + object + ".home() or " +
                                 object + ".clear() after the last createChar";
-        const std::string in = state.FromSetup ? " in " + std::string(function.Name) + "()" : "";
+        const std::string in = state.Carried ? " in " + std::string(function.Name) + "()" : "";
         const TObjectLibrary library = LibraryOf(object);
         if (library.Library == TLibrary::Unknown) {
             Note(TCheckRule::PrintAfterCreate, At(call.Receiver),
-                 CallText(call) + in + " follows " + where + std::to_string(state.CreateLine) +
+                 CallText(call) + in + " follows " + state.After +
                      " without setCursor, home or clear: except on hd44780 it goes into character memory; " +
                      library.Why,
                  fix);
         } else if (LeavesAddressInCgram(library.Library)) {
             Warn(TCheckRule::PrintAfterCreate, At(call.Receiver),
-                 CallText(call) + in + " follows " + where + std::to_string(state.CreateLine) +
+                 CallText(call) + in + " follows " + state.After +
                      " without setCursor, home or clear: it goes into character memory and corrupts the "
                      "characters",
                  fix);
@@ -1171,6 +1306,8 @@ private:
     std::unordered_map<std::string, TDeclared> declared_;
     std::unordered_map<std::string, std::vector<TArray>> arrays_;
     std::vector<TFunction> functions_;
+    std::unordered_map<std::string_view, std::size_t> functionByName_;
+    std::vector<std::optional<std::map<std::string_view, TSummary>>> summaries_;
     std::unordered_set<std::string_view> displays_;
     std::map<std::string, std::vector<TSlots>> slots_;
     std::set<std::pair<std::size_t, std::string>> reported_;

@@ -171,6 +171,13 @@ void TestCheck::rules_data() {
     QTest::newRow("createChar in a helper") << lc + "void load() { lcd.createChar(0, a); }\nvoid setup() { "
                                                     "lcd.begin(16, 2); load(); lcd.home(); }\n"
                                             << QStringList{};
+    QTest::newRow("a helper's createChar carried from setup into loop")
+        << lc + "void load() { lcd.createChar(0, a); }\nvoid setup() { lcd.begin(16, 2); load(); }\n"
+                "void loop() { lcd.print(\"x\"); }\n"
+        << QStringList{"5:15 print-after-create"};
+    QTest::newRow("a function calling itself")
+        << lc + "void f() { lcd.createChar(1, a); f(); lcd.print(\"x\"); }\n"
+        << QStringList{"3:39 print-after-create"};
     QTest::newRow("begin again resets the address")
         << lc + "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.begin(16, 2); lcd.print(\"x\"); }\n"
         << QStringList{};
