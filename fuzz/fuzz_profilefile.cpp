@@ -1,7 +1,7 @@
 // Any bytes as a settings file, and one write into it. Reading never fails; a write that the format can
 // store succeeds and reads back; everything else in the file stays: every key reads as before, every old
-// line is still there in its order, and no temporary file is left behind. A refused write leaves the file
-// as it was, byte for byte.
+// line is still there in its order (in the file's own encoding and line ends, which stay), and no
+// temporary file is left behind. A refused write leaves the file as it was, byte for byte.
 //
 // Input: section, key and value (each ended by a lone backslash, "\\" for a backslash), then the file.
 #include "platform/ProfileFile.h"
@@ -73,14 +73,83 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The file's lines without their endings (any CRs at a line's end dropped: appending to a last line that
-// had no ending may turn its stray CR into part of a CRLF).
+// The file's text as the profile functions read it: without a byte-order mark, and UTF-16 (after its mark)
+// as UTF-8, each unpaired surrogate in its own three-byte form.
+std::string TextOf(std::string_view bytes, bool& utf16) {
+    utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return std::string(bytes.substr(3));
+    if (!utf16)
+        return std::string(bytes);
+    const bool bigEndian = bytes[0] == '\xFE';
+    std::vector<std::uint32_t> units;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(bigEndian ? (a << 8) | b : (b << 8) | a);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        std::uint32_t code = units[i];
+        if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000)
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
+    return text;
+}
+
+// Whether new text can go into a UTF-16 file: strict UTF-8, no surrogates.
+bool StrictUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                    ? 1
+                                   : lead >= 0xC2 && lead <= 0xDF ? 2
+                                   : lead >= 0xE0 && lead <= 0xEF ? 3
+                                   : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                                  : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        std::uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        const std::uint32_t least = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
+// The text's lines without their endings (any CRs at a line's end dropped: appending to a last line that
+// had no ending may turn its stray CR into part of a CRLF). A text with CRs and no LF has CR line ends.
 std::vector<std::string> Lines(std::string_view content) {
+    const char lineBreak =
+        content.find('\n') == std::string_view::npos && content.find('\r') != std::string_view::npos ? '\r'
+                                                                                                     : '\n';
     std::vector<std::string> lines;
     while (!content.empty()) {
-        const std::size_t newline = content.find('\n');
-        std::string_view line = content.substr(0, newline);
-        content.remove_prefix(newline == std::string_view::npos ? content.size() : newline + 1);
+        const std::size_t end = content.find(lineBreak);
+        std::string_view line = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
         while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         lines.emplace_back(line);
@@ -169,7 +238,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string path = file.string();
 
-    const std::vector<std::string> linesBefore = Lines(content);
+    bool utf16 = false;
+    const std::vector<std::string> linesBefore = Lines(TextOf(content, utf16));
     std::vector<Pair> pairs = KeysIn(linesBefore);
     pairs.push_back({section, key});
     std::vector<std::string> valuesBefore;
@@ -180,7 +250,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const bool written = WritePrivateProfileString(section, key, value, path);
     const std::string after = Slurp(file);
-    Check(written == Storable(section, key, value), "a write was refused or let through against the rules");
+    const bool storable = Storable(section, key, value) &&
+                          (!utf16 || (StrictUtf8(section) && StrictUtf8(key) && StrictUtf8(value)));
+    Check(written == storable, "a write was refused or let through against the rules");
     Check(std::distance(std::filesystem::directory_iterator(Folder()), {}) == 1, "a temporary file was left");
     if (!written) {
         Check(after == content, "a refused write changed the file");
@@ -196,6 +268,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool same = SameName(pairs[i].Section, section) && SameName(pairs[i].Key, key);
         Check(now == (same ? readBack : valuesBefore[i]), "another key changed its value");
     }
-    Check(LinesKept(linesBefore, Lines(after)), "a line of the old file is lost or changed");
+    bool stillUtf16 = false;
+    const std::vector<std::string> linesAfter = Lines(TextOf(after, stillUtf16));
+    Check(stillUtf16 == utf16 &&
+              after.starts_with(content.substr(0, utf16                                 ? 2
+                                                  : content.starts_with("\xEF\xBB\xBF") ? 3
+                                                                                        : 0)),
+          "the file's encoding changed");
+    Check(LinesKept(linesBefore, linesAfter), "a line of the old file is lost or changed");
     return 0;
 }

@@ -416,9 +416,43 @@ TMemo::TMemo(QWidget* parent) : QTextEdit(parent) {
     document()->setDocumentMargin(1);
 }
 
+// Characters of a long text that the box shows until it is used: many more than its lines can hold (the
+// main window's output box shows three lines of about 40). The lines shown are laid out as they would be
+// with the whole text; only lines far below, out of sight, differ.
+constexpr qsizetype kShownStart = 1024;
+
 void TMemo::SetText(const QString& text) {
-    setPlainText(text);
+    text_ = text;
+    ShowText(hasFocus());
+}
+
+void TMemo::ShowText(bool whole) {
+    cut_ = !whole && text_.size() > kShownStart;
+    qsizetype shown = cut_ ? kShownStart : text_.size();
+    if (cut_ && text_[shown - 1].isHighSurrogate())
+        --shown;
+    setPlainText(cut_ ? text_.left(shown) : text_);
     SetAlignment(alignment_);
+}
+
+void TMemo::ShowWhole() {
+    if (cut_)
+        ShowText(true);
+}
+
+void TMemo::focusInEvent(QFocusEvent* event) {
+    ShowWhole();
+    QTextEdit::focusInEvent(event);
+}
+
+void TMemo::mousePressEvent(QMouseEvent* event) {
+    ShowWhole();
+    QTextEdit::mousePressEvent(event);
+}
+
+void TMemo::wheelEvent(QWheelEvent* event) {
+    ShowWhole();
+    QTextEdit::wheelEvent(event);
 }
 
 void TMemo::SetLines(const QStringList& lines) {
@@ -470,8 +504,13 @@ void TMemo::SetReadOnly(bool readOnly) {
 }
 
 QString TMemo::SelText() const {
-    QString text = textCursor().selectedText();
+    const QTextCursor cursor = textCursor();
+    QString text = cursor.selectedText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    // A selection to the end of the start shown (Select All) runs on to the end of the text.
+    const int shown = document()->characterCount() - 1;
+    if (cut_ && cursor.hasSelection() && cursor.selectionEnd() == shown)
+        text += text_.mid(shown);
     return text;
 }
 

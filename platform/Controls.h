@@ -148,10 +148,12 @@ public:
 };
 
 // A multi-line text box: plain text only, optional read-only, word wrap, no scroll bars.
+// A very long text shows only its start until the box is used (focus, mouse, wheel, selection): a
+// box of this size cannot show more at once, and laying out all of it at every change costs too much.
 class TMemo : public QTextEdit {
 public:
     explicit TMemo(QWidget* parent);
-    QString Text() const { return toPlainText(); }
+    QString Text() const { return text_; }
     void SetText(const QString& text);
     void SetLines(const QStringList& lines);
     void SetFont(const TFontSpec& font);
@@ -160,15 +162,25 @@ public:
     void SetReadOnly(bool readOnly);
 
     void SelectAll() { selectAll(); }
+    // The selected text; a selection to the end of a long text's start shown runs on to its end.
     QString SelText() const;
     // Puts the selection on the clipboard as plain text.
     void CopyToClipboard();
 
 protected:
     QMimeData* createMimeDataFromSelection() const override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void HideSelectionWithoutFocus();
+    // Puts the text into the document, whole or (long and the box not in use) its start only.
+    void ShowText(bool whole);
+    // The whole text in the document, before anything that can reach past its start.
+    void ShowWhole();
 
     TAlignment alignment_ = TAlignment::taLeftJustify;
+    QString text_;
+    bool cut_ = false; // the document holds only the start of text_
 };

@@ -165,9 +165,12 @@ std::optional<std::uint32_t> NextCode(std::string_view text, std::size_t& i) {
     return code;
 }
 
+// Strict UTF-8, as new text for a UTF-16 file must be: a surrogate's own form would pair up with a
+// neighbour there and not read back.
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        if (!NextCode(text, i)) {
+        const std::optional<std::uint32_t> code = NextCode(text, i);
+        if (!code || (*code >= 0xD800 && *code <= 0xDFFF)) {
             return false;
         }
     }

@@ -86,6 +86,9 @@ poll test -s "$work/display" || {
     exit 1
 }
 export DISPLAY=":$(cat "$work/display")"
+# The X11 platform whatever the test run sets (CTest runs on the offscreen platform): the clipboard
+# hand-over at exit is an X11 matter.
+export QT_QPA_PLATFORM=xcb
 mkdir "$work/app"
 cp "$GLYPHKILN" "$work/app/glyphkiln"
 

@@ -6,6 +6,8 @@
 #include "tests/support/TestApplication.h"
 
 #include <QtGui/QClipboard>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 #include <QtTest/QtTest>
 
 #include <array>
@@ -95,6 +97,7 @@ private slots:
     void deselectFromCodeLeavesNone();
     void pasteKeepsFirstLine_data();
     void pasteKeepsFirstLine();
+    void longMemoTextWhole();
 
     void errorReportText_data();
     void errorReportText();
@@ -156,6 +159,46 @@ void TestControls::pasteKeepsFirstLine() {
     QCOMPARE(group.Edit->Text(), after);
     QCOMPARE(group.Edit->cursorPosition(), cursor + static_cast<int>(after.size() - before.size()));
     QVERIFY(changes <= 2);
+}
+
+// A memo with a very long line lays out only its start until it is used; what shows, what Text() gives and
+// what a copy takes are those of the whole text.
+void TestControls::longMemoTextWhole() {
+    TForm form;
+    form.SetClientSize(411, 100);
+    auto* memo = new TMemo(&form);
+    SetDesignBounds(memo, 6, 8, 397, 45);
+    memo->SetFont({QStringLiteral("Courier New"), 12, clBlack});
+    memo->SetReadOnly(true);
+    auto* button = new TButton(&form);
+    SetDesignBounds(button, 6, 60, 75, 25);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    button->setFocus();
+
+    const QString text = "byte " + QString(32000, QLatin1Char('a')) + "[8] = {0, 0, 0, 0, 0, 0, 0, 0};";
+    const auto firstLines = [memo] {
+        memo->document()->size(); // laid out
+        const QTextBlock block = memo->document()->firstBlock();
+        QStringList lines;
+        for (int i = 0; i < 3 && i < block.layout()->lineCount(); ++i)
+            lines << block.text().mid(block.layout()->lineAt(i).textStart(),
+                                      block.layout()->lineAt(i).textLength());
+        return lines;
+    };
+    memo->SetText(text);
+    const QStringList shown = firstLines();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.first(), QStringLiteral("byte "));
+    QCOMPARE(memo->Text(), text);
+    memo->SelectAll();
+    QCOMPARE(memo->SelText(), text);
+
+    memo->setFocus(); // in use: the whole text, laid out the same
+    QCOMPARE(memo->document()->toPlainText(), text);
+    QCOMPARE(firstLines(), shown);
+    memo->SelectAll();
+    QCOMPARE(memo->SelText(), text);
 }
 
 void TestControls::clickSelectsOnce_data() {
