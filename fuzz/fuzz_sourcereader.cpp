@@ -1,10 +1,12 @@
 // The source reader on arbitrary text: no crash or hang, and the glyphs it finds, written as C in any of
-// the notations, types and storages (the first byte chooses them and the height), read back the same.
+// the notations, types and storages (the first byte chooses them and the height), read back the same; read
+// as a stream, the input gives the same glyphs and messages.
 #include "glyphs/CWriter.h"
 #include "glyphs/GlyphFile.h"
 #include "glyphs/SourceReader.h"
 
 #include <cstdlib>
+#include <sstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
@@ -28,6 +30,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (row > kRowMask)
                 std::abort();
         }
+    }
+    // Read as a stream in small blocks (the length chooses their size), so tokens and lines straddle
+    // them: the same glyphs and the same messages at the same places.
+    std::istringstream in{std::string(text)};
+    const auto streamed = ReadSourceArrays(in, "fuzz.ino", height, 1 + size % 13);
+    if (!SameGlyphs(first.Set, streamed.Set) || streamed.Diagnostics.size() != first.Diagnostics.size())
+        std::abort();
+    for (std::size_t i = 0; i < first.Diagnostics.size(); ++i) {
+        const auto& a = first.Diagnostics[i];
+        const auto& b = streamed.Diagnostics[i];
+        if (a.Message != b.Message || a.Where.Line != b.Where.Line || a.Where.Column != b.Where.Column)
+            std::abort();
+    }
+    for (std::size_t i = 0; i < first.Set.Glyphs.size(); ++i) {
+        if (first.Set.Glyphs[i].Where.Line != streamed.Set.Glyphs[i].Where.Line)
+            std::abort();
     }
     const auto asC = ReadSourceArrays(WriteC(first.Set, options), "again.ino", height);
     if (!asC.Diagnostics.empty() || !SameGlyphs(first.Set, asC.Set))

@@ -1,10 +1,10 @@
 #include "glyphs/CppLexer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
 constexpr std::size_t kMaxRawDelimiter = 16;
 
 bool IsIdentifierStart(int c) {
@@ -37,7 +37,8 @@ constexpr std::string_view kOneCharPunctuators = "{}[]()<>;,:=+-*/%&|^!~?.#";
 
 TCppLexer::TCppLexer(std::string_view source) : text_(source) {}
 
-TCppLexer::TCppLexer(std::istream& in) : in_(&in) {}
+TCppLexer::TCppLexer(std::istream& in, std::size_t blockSize)
+    : in_(&in), blockSize_(std::max<std::size_t>(blockSize, 1)) {}
 
 bool TCppLexer::Fill(std::size_t needed) {
     if (in_ == nullptr)
@@ -53,8 +54,8 @@ bool TCppLexer::Fill(std::size_t needed) {
             tokenStart_ = 0;
         }
         const std::size_t old = buffer_.size();
-        buffer_.resize(old + kBlockSize);
-        in_->read(buffer_.data() + old, static_cast<std::streamsize>(kBlockSize));
+        buffer_.resize(old + blockSize_);
+        in_->read(buffer_.data() + old, static_cast<std::streamsize>(blockSize_));
         const auto got = static_cast<std::size_t>(in_->gcount());
         buffer_.resize(old + got);
         if (in_->bad())

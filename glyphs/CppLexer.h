@@ -37,7 +37,8 @@ public:
     explicit TCppLexer(std::string_view source);
     // Tokens of a stream read in blocks: memory follows the longest token, not the input. A token's Text
     // stays valid only until the next call of Next().
-    explicit TCppLexer(std::istream& in);
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+    explicit TCppLexer(std::istream& in, std::size_t blockSize = kBlockSize);
 
     void SetKeepComments(bool keep) { keepComments_ = keep; }
 
@@ -68,6 +69,7 @@ private:
     void LexPunctuator();
 
     std::istream* in_ = nullptr;
+    std::size_t blockSize_ = kBlockSize;
     std::string buffer_;
     std::string_view text_;
     std::size_t pos_ = 0;        // in text_

@@ -70,13 +70,15 @@ public:
                 break;
             const bool firstOnLine = token.Line != lastLine;
             lastLine = token.Line;
-            if (firstOnLine && token.Kind == TTokenKind::Identifier && token.Text == "byte" &&
+            // Kept first: looking along the line may read on, and a stream's token text with it.
+            TSeen seen = Keep(token);
+            if (firstOnLine && seen.Kind == TTokenKind::Identifier && seen.Text == "byte" &&
                 ReadMainWindowLine(token)) {
                 before.reset();
                 name.reset();
                 continue;
             }
-            if (token.Kind == TTokenKind::Punctuator && token.Text == "[" && name &&
+            if (seen.Kind == TTokenKind::Punctuator && seen.Text == "[" && name &&
                 name->Kind == TTokenKind::Identifier && before &&
                 (before->Kind == TTokenKind::Identifier || before->Text == "*" || before->Text == ",")) {
                 ReadArray(*name);
@@ -85,7 +87,7 @@ public:
                 continue;
             }
             before = std::move(name);
-            name = Keep(token);
+            name = std::move(seen);
         }
         return std::move(result_);
     }
@@ -416,8 +418,9 @@ TReadResult ReadSourceArrays(std::string_view text, const std::string& fileName,
     return TSourceReader(lexer, fileName, height).Read();
 }
 
-TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height) {
-    TCppLexer lexer(in);
+TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height,
+                             std::size_t blockSize) {
+    TCppLexer lexer(in, blockSize);
     auto result = TSourceReader(lexer, fileName, height).Read();
     if (lexer.ReadFailed())
         result.Diagnostics.push_back(

@@ -2,6 +2,7 @@
 // however it is declared, and every line the main window prints.
 #pragma once
 
+#include "glyphs/CppLexer.h"
 #include "glyphs/Glyph.h"
 
 #include <cstdint>
@@ -20,7 +21,8 @@ TReadResult ReadSourceArrays(std::string_view text, const std::string& fileName,
                              int height = kShortGlyphRows);
 // The same from a stream read in blocks: memory follows the glyphs found and the longest line, not the
 // input. A read error is an error at the end.
-TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height = kShortGlyphRows);
+TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height = kShortGlyphRows,
+                             std::size_t blockSize = TCppLexer::kBlockSize);
 
 // The value of a C integer literal (decimal, 0x, 0b, octal, digit separators, suffixes) or an Arduino B
 // constant (B0 to B11111111); nullopt for anything else or a value that does not fit.

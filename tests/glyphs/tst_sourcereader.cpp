@@ -106,11 +106,14 @@ void TestSourceReader::arrays() {
     QVERIFY(!result.HasErrors());
     QCOMPARE(result.Set.Height, height);
 
-    // Read as a stream, a block at a time: the same glyphs and messages.
-    std::istringstream in(text);
-    const auto streamed = ReadSourceArrays(in, "s.ino", height);
-    QCOMPARE(GlyphText(streamed.Set), glyphs);
-    QCOMPARE(DiagnosticPlaces(streamed.Diagnostics), warnings);
+    // Read as a stream in blocks small enough that tokens and lines straddle them: the same glyphs and
+    // messages.
+    for (const std::size_t blockSize : {1, 7, 4096}) {
+        std::istringstream in(text);
+        const auto streamed = ReadSourceArrays(in, "s.ino", height, blockSize);
+        QCOMPARE(GlyphText(streamed.Set), glyphs);
+        QCOMPARE(DiagnosticPlaces(streamed.Diagnostics), warnings);
+    }
 }
 
 void TestSourceReader::everyMainWindowLineReadsBack_data() {
