@@ -93,25 +93,45 @@ enum class XAnswer { Answered, Refused, Silent };
 
 // Connects to the X display as the platform plugin will, giving up after a while on a server that takes
 // the connection and never answers.
+// The probe's connection, kept until the platform plugin has its own: an X server that is left without
+// clients resets itself, and may then refuse the next connection for a moment.
+xcb_connection_t* heldConnection = nullptr;
+
 XAnswer ProbeX(const std::string& display) {
     struct Probe {
         std::mutex mutex;
         std::condition_variable done;
         std::optional<bool> answered;
+        xcb_connection_t* connection = nullptr;
+        bool abandoned = false;
     };
     const auto probe = std::make_shared<Probe>();
     std::thread([probe, display] {
         xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
         const bool answered = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
         const std::lock_guard lock(probe->mutex);
+        if (answered && !probe->abandoned) {
+            probe->connection = connection;
+        } else {
+            xcb_disconnect(connection);
+        }
         probe->answered = answered;
         probe->done.notify_all();
     }).detach();
     std::unique_lock lock(probe->mutex);
-    if (!probe->done.wait_for(lock, std::chrono::seconds(5), [&] { return probe->answered.has_value(); }))
+    if (!probe->done.wait_for(lock, std::chrono::seconds(5), [&] { return probe->answered.has_value(); })) {
+        probe->abandoned = true;
         return XAnswer::Silent;
+    }
+    heldConnection = probe->connection;
     return *probe->answered ? XAnswer::Answered : XAnswer::Refused;
+}
+
+void ReleaseProbeConnection() {
+    if (heldConnection != nullptr) {
+        xcb_disconnect(heldConnection);
+        heldConnection = nullptr;
+    }
 }
 
 bool WaylandAnswers(const std::string& display) {
@@ -178,6 +198,7 @@ std::string DisplayProblem() {
 TApplication::TApplication(int& argc, char** argv) : reporter_(ShowErrorBox) {
     if (QApplication::instance() == nullptr)
         qtApp_ = std::make_unique<QApplication>(argc, argv);
+    ReleaseProbeConnection();
     // The main form's close ends the run, not the last window closed.
     QApplication::setQuitOnLastWindowClosed(false);
     // A write past the user's file-size limit then fails like one to a full disk, and the save reports
