@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
             QElapsedTimer timer;
             timer.start();
             QTest::keyClick(form->Edit1, i % 2 == 0 ? Qt::Key_B : Qt::Key_Backspace);
-            form->repaint();
+            // What the key left to repaint (the field, the output box), painted and sent to the display.
+            QApplication::processEvents();
             times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         }
         std::sort(times.begin(), times.end());
