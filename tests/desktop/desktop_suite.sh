@@ -166,8 +166,14 @@ read_clipboard() {
     clip=${clip%.}
 }
 readonly STALE="(clipboard not written)"
-mark_clipboard() { printf '%s' "$STALE" | xclip -selection clipboard -i >/dev/null 2>&1; }
+clipboard_stale() { read_clipboard && [[ "$clip" == "$STALE" ]]; }
 clipboard_changed() { read_clipboard && [[ "$clip" != "$STALE" ]]; }
+# xclip takes the clipboard from a process of its own, which on a loaded machine may do so only after the
+# action under test has copied: wait until the mark can be read back.
+mark_clipboard() {
+    printf '%s' "$STALE" | xclip -selection clipboard -i >/dev/null 2>&1
+    poll clipboard_stale || true
+}
 # Whatever an action puts on the clipboard; STALE when it puts nothing there.
 copy_after() {
     mark_clipboard
