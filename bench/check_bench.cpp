@@ -4,6 +4,7 @@
 #include "glyphs/Check.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,6 +62,13 @@ std::string Block(int n) {
            "}\n\n";
 }
 
+// Processor time of this process: on a shared machine it moves less with the load than the wall clock.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 std::string Source(std::size_t bytes, int& blocks) {
     std::string text = "#include <LiquidCrystal.h>\nLiquidCrystal lcd(12, 11, 5, 4, 3, 2);\n";
     blocks = 0;
@@ -73,20 +81,23 @@ std::string Source(std::size_t bytes, int& blocks) {
 
 int main(int argc, char** argv) {
     const int largest = argc > 1 ? std::max(1, std::atoi(argv[1])) : 16;
-    std::printf("%8s %10s %12s %10s\n", "MB", "ms", "ms per MB", "findings");
+    std::printf("%8s %10s %10s %12s %10s\n", "MB", "wall ms", "cpu ms", "cpu per MB", "findings");
     for (int mb = 1; mb <= largest; mb *= 2) {
         int blocks = 0;
         const std::string text = Source(static_cast<std::size_t>(mb) << 20, blocks);
-        double best = 1e300;
+        double bestWall = 1e300;
+        double bestCpu = 1e300;
         std::size_t found = 0;
         for (int run = 0; run < 3; ++run) {
+            const double cpu = CpuMilliseconds();
             const auto start = std::chrono::steady_clock::now();
             found = CheckSource(text, "bench.ino").size();
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            best = std::min(best, took.count());
+            bestWall = std::min(bestWall, took.count());
+            bestCpu = std::min(bestCpu, CpuMilliseconds() - cpu);
         }
         const double size = static_cast<double>(text.size()) / (1 << 20);
-        std::printf("%8.2f %10.1f %12.1f %10zu\n", size, best, best / size, found);
+        std::printf("%8.2f %10.1f %10.1f %12.1f %10zu\n", size, bestWall, bestCpu, bestCpu / size, found);
         if (found != static_cast<std::size_t>(blocks)) {
             std::fprintf(stderr, "expected %d findings (one write(0) per block), got %zu\n", blocks, found);
             return 1;
