@@ -1,18 +1,22 @@
 #include "cli/Inputs.h"
 
+#include "glyphs/CppLexer.h"
 #include "glyphs/GlyphFile.h"
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -32,6 +36,66 @@ bool HasSourceExtension(const std::string& path) {
 void Report(const std::vector<TDiagnostic>& diagnostics, const TCliContext& context) {
     for (const auto& d : diagnostics)
         context.Err << FormatDiagnostic(d) << '\n';
+}
+
+// Standard input read on as a stream after its first block was taken to tell what it holds.
+class TPrefixedInput : public std::streambuf {
+public:
+    TPrefixedInput(std::string prefix, std::streambuf* rest) : prefix_(std::move(prefix)), rest_(rest) {
+        setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
+    }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        const std::streamsize got = rest_->sgetn(block_.data(), static_cast<std::streamsize>(block_.size()));
+        if (got <= 0)
+            return traits_type::eof();
+        setg(block_.data(), block_.data(), block_.data() + got);
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string prefix_;
+    std::streambuf* rest_;
+    std::array<char, TCppLexer::kBlockSize> block_{};
+};
+
+// Standard input: a glyph file is read whole; a source, once its first block has shown it is one, as a
+// stream, so that a large one costs no memory of its own.
+TReadResult ReadStandardInput(int height, bool& isGlyphFile) {
+    const std::string name = "<stdin>";
+    // Blocks until the first line that is no comment tells whether this is a glyph file.
+    std::string prefix;
+    bool whole = false;
+    std::optional<bool> verdict;
+    std::size_t undecided = 0; // the lines before it were all blank or comments
+    while (!verdict) {
+        const std::size_t had = prefix.size();
+        prefix.resize(had + TCppLexer::kBlockSize);
+        std::cin.read(prefix.data() + had, static_cast<std::streamsize>(TCppLexer::kBlockSize));
+        prefix.resize(had + static_cast<std::size_t>(std::cin.gcount()));
+        whole = !std::cin;
+        verdict = GlyphFileStart(std::string_view(prefix).substr(undecided), whole);
+        if (const auto lastLine = prefix.rfind('\n'); lastLine != std::string::npos)
+            undecided = lastLine + 1;
+    }
+    std::cin.clear();
+    isGlyphFile = *verdict;
+    if (isGlyphFile) {
+        if (!whole) {
+            std::ostringstream rest;
+            rest << std::cin.rdbuf();
+            prefix += rest.str();
+        }
+        return ReadGlyphFile(prefix, name);
+    }
+    if (whole)
+        return ReadSourceArrays(prefix, name, height);
+    TPrefixedInput buffer(std::move(prefix), std::cin.rdbuf());
+    std::istream in(&buffer);
+    return ReadSourceArrays(in, name, height);
 }
 
 // Reports what was read and adds its glyphs, names repeated across files made unique. False on errors.
@@ -156,19 +220,28 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
             Take(read, loaded, names, context);
             continue;
         }
-        const auto input = TInputText::Read(path, context);
-        if (!input) {
-            loaded.Status = TLoadStatus::Unreadable;
-            continue;
-        }
+        std::unique_ptr<TInputText> input;
+        bool isGlyphFile = false;
         TReadResult read;
-        if (IsGlyphFile(path, input->Text())) {
-            read = ReadGlyphFile(input->Text(), input->Name);
+        if (path == "-") {
+            read = ReadStandardInput(loaded.Set.Height, isGlyphFile);
+        } else {
+            input = TInputText::Read(path, context);
+            if (!input) {
+                loaded.Status = TLoadStatus::Unreadable;
+                continue;
+            }
+            isGlyphFile = IsGlyphFile(path, input->Text());
+            read = isGlyphFile ? ReadGlyphFile(input->Text(), input->Name)
+                               : ReadSourceArrays(input->Text(), input->Name, loaded.Set.Height);
+        }
+        const std::string inputName = input ? input->Name : "<stdin>";
+        if (isGlyphFile) {
             if (!read.HasErrors() && !read.Set.Glyphs.empty()) {
                 if (!heightKnown) {
                     loaded.Set.Height = read.Set.Height;
                     heightKnown = true;
-                    heightFrom = input->Name;
+                    heightFrom = inputName;
                 } else if (read.Set.Height != loaded.Set.Height) {
                     read.Diagnostics.push_back(
                         {TDiagnostic::TSeverity::Error, read.Set.Glyphs.front().Where,
@@ -177,9 +250,8 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
                 }
             }
         } else {
-            read = ReadSourceArrays(input->Text(), input->Name, loaded.Set.Height);
             if (!heightKnown)
-                heightFrom = input->Name;
+                heightFrom = inputName;
             heightKnown = true;
         }
         Take(read, loaded, names, context);

@@ -244,11 +244,18 @@ std::string WriteGlyphFile(const TGlyphSet& set) {
 }
 
 bool LooksLikeGlyphFile(std::string_view text) {
+    return GlyphFileStart(text, true).value_or(false);
+}
+
+std::optional<bool> GlyphFileStart(std::string_view text, bool complete) {
     if (text.starts_with(kByteOrderMark))
         text.remove_prefix(kByteOrderMark.size());
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::size_t newline = text.find('\n', at);
+        if (newline == std::string_view::npos && !complete)
+            return std::nullopt;
+        const std::size_t end = std::min(newline, text.size());
         std::string_view line = text.substr(at, end - at);
         while (!line.empty() && IsBlank(line.front()))
             line.remove_prefix(1);
@@ -257,5 +264,7 @@ bool LooksLikeGlyphFile(std::string_view text) {
             continue;
         return line.starts_with(kHeaderWord) && (line.size() == kHeaderWord.size() || IsBlank(line[5]));
     }
+    if (!complete)
+        return std::nullopt;
     return false;
 }

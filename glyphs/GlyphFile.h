@@ -13,6 +13,7 @@
 
 #include "glyphs/Glyph.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,3 +26,6 @@ std::string WriteGlyphFile(const TGlyphSet& set);
 // True when text looks like a glyph file rather than C source: its first line that is not blank or a
 // comment is "glyph NAME".
 bool LooksLikeGlyphFile(std::string_view text);
+// The same for the start of a text whose rest is still to come (complete false): nullopt while it holds
+// only blank and comment lines, and an unfinished last line, so that nothing tells yet.
+std::optional<bool> GlyphFileStart(std::string_view text, bool complete);

@@ -68,6 +68,7 @@ private slots:
     void commands();
     void outputFileIsReplacedOnlyWhenItChanges();
     void sketchToGlyphFileAndBack();
+    void largeStandardInput();
     void headerCompiles_data();
     void headerCompiles();
     void pngShowsTheGlyphsInTheScheme();
@@ -215,6 +216,22 @@ void TestCli::sketchToGlyphFileAndBack() {
              "byte smile[8] = {0, 10, 0, 17, 14, 0, 0, 0};\nbyte unnamed[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n" +
                  kHeartLine);
     QCOMPARE(RunCli({"convert", "--to", "glyphs", "-"}, toGlyphs.Out).Out, toGlyphs.Out);
+}
+
+// Standard input longer than the block read to tell what it holds: lines across the block's end read whole.
+void TestCli::largeStandardInput() {
+    QByteArray source;
+    for (int line = 0; line < 655; ++line)
+        source += "// " + QByteArray(96, 'x') + "\n"; // 65500 bytes: the next line crosses 64 KiB
+    source += kHeartLine + "byte <Array Name>[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n";
+    const TRun run = RunCli({"convert", "-"}, source);
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Out, kHeartLine + "byte unnamed[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n");
+    QCOMPARE(run.Err, "<stdin>:657:6: warning: array without a name (<Array Name>): read as 'unnamed'\n");
+
+    QByteArray glyphs = "; " + QByteArray(70000, 'c') + "\n" + kBarGlyphs;
+    const TRun fromGlyphs = RunCli({"convert", "-"}, glyphs);
+    QCOMPARE(fromGlyphs.Out, "byte bar[8] = {16, 16, 16, 16, 16, 16, 16, 16};\n");
 }
 
 void TestCli::headerCompiles_data() {

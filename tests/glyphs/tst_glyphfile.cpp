@@ -109,6 +109,12 @@ void TestGlyphFile::sniffing() {
     QVERIFY(!LooksLikeGlyphFile("byte glyph[8] = {};\n"));
     QVERIFY(!LooksLikeGlyphFile("glyphs a\n"));
     QVERIFY(!LooksLikeGlyphFile(""));
+    // A start with the rest to come: undecided until a line that is no comment has ended.
+    QCOMPARE(GlyphFileStart("; c\n\n// d\n", false), std::nullopt);
+    QCOMPARE(GlyphFileStart("; c\nglyph", false), std::nullopt);
+    QCOMPARE(GlyphFileStart("; c\nglyph a\n", false), std::optional<bool>(true));
+    QCOMPARE(GlyphFileStart("; c\nbyte x\n", false), std::optional<bool>(false));
+    QCOMPARE(GlyphFileStart("; c\n", true), std::optional<bool>(false));
 }
 
 QTEST_APPLESS_MAIN(TestGlyphFile)
