@@ -1,7 +1,6 @@
 // The sketch checker: the corpus of sketches with their exact findings, the rules' finer cases on small
-// fixtures, every generated sketch checking clean, and input that is not C++ at all.
+// fixtures, and input that is not C++ at all. tst_checkcommand checks the generated sketches.
 #include "glyphs/Check.h"
-#include "glyphs/Sketch.h"
 
 #include <QtTest/QtTest>
 
@@ -48,21 +47,6 @@ QStringList CorpusFiles() {
                                      QDir::Name);
 }
 
-TGlyphSet Set(int height, int count) {
-    TGlyphSet set;
-    set.Height = height;
-    for (int i = 0; i < count; ++i) {
-        TGlyph glyph;
-        glyph.Name = "glyph" + std::to_string(i);
-        glyph.Height = height;
-        glyph.Rows.assign(static_cast<std::size_t>(height), 0);
-        for (int r = 0; r < height; ++r)
-            glyph.Rows[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>((r * 7 + i * 5) & kRowMask);
-        set.Glyphs.push_back(glyph);
-    }
-    return set;
-}
-
 } // namespace
 
 class TestCheck : public QObject {
@@ -73,8 +57,6 @@ private slots:
     void eachRuleSwitchesOffAlone();
     void rules_data();
     void rules();
-    void generatedSketchesCheckClean_data();
-    void generatedSketchesCheckClean();
     void ruleNamesRoundTrip();
     void jsonEscapesText();
     void anyInputEndsWithoutFailure_data();
@@ -258,43 +240,6 @@ void TestCheck::rules() {
     QFETCH(QByteArray, source);
     QFETCH(QStringList, findings);
     QCOMPARE(Brief(Check(source)), findings);
-}
-
-// What the sketch command writes, for every library, storage and font, is free of every mistake.
-void TestCheck::generatedSketchesCheckClean_data() {
-    QTest::addColumn<int>("library");
-    QTest::addColumn<int>("storage");
-    QTest::addColumn<int>("height");
-    for (const auto& library : kLcdLibraryNames) {
-        for (const auto& [storage, storageName] : kSketchStorageNames) {
-            for (const int height : {kShortGlyphRows, kTallGlyphRows}) {
-                const QString name = QStringLiteral("%1 %2 5x%3")
-                                         .arg(QString::fromUtf8(library.Name.data(),
-                                                                static_cast<qsizetype>(library.Name.size())))
-                                         .arg(QString::fromUtf8(storageName.data(),
-                                                                static_cast<qsizetype>(storageName.size())))
-                                         .arg(height);
-                QTest::newRow(name.toUtf8().constData())
-                    << static_cast<int>(library.Library) << static_cast<int>(storage) << height;
-            }
-        }
-    }
-}
-
-void TestCheck::generatedSketchesCheckClean() {
-    QFETCH(int, library);
-    QFETCH(int, storage);
-    QFETCH(int, height);
-    TSketchOptions options;
-    options.Library = static_cast<TLcdLibrary>(library);
-    options.Storage = static_cast<TSketchStorage>(storage);
-    const bool tall = height == kTallGlyphRows;
-    options.Size = tall ? TDisplaySize{16, 1} : TDisplaySize{16, 2};
-    const TSketch sketch = MakeSketch(Set(height, tall ? 4 : 8), options);
-    QVERIFY2(sketch.Ok(), sketch.Error.c_str());
-    const auto findings = Check(QByteArray::fromStdString(sketch.Text), "sketch.ino");
-    QVERIFY2(findings.empty(),
-             qPrintable(Formatted(findings) + "in:\n" + QString::fromStdString(sketch.Text)));
 }
 
 void TestCheck::ruleNamesRoundTrip() {

@@ -3,6 +3,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
 namespace {
@@ -15,10 +16,10 @@ struct TRun {
     QByteArray Err;
 };
 
-TRun RunCheck(const QStringList& arguments, const QByteArray& input = {}) {
+TRun RunCli(const QStringList& arguments, const QByteArray& input = {}) {
     QProcess process;
     process.setWorkingDirectory(kSketches);
-    process.start(GLYPHKILN_CLI, QStringList{QStringLiteral("check")} + arguments);
+    process.start(GLYPHKILN_CLI, arguments);
     process.write(input);
     process.closeWriteChannel();
     TRun run;
@@ -28,6 +29,24 @@ TRun RunCheck(const QStringList& arguments, const QByteArray& input = {}) {
     run.Out = process.readAllStandardOutput();
     run.Err = process.readAllStandardError();
     return run;
+}
+
+TRun RunCheck(const QStringList& arguments, const QByteArray& input = {}) {
+    return RunCli(QStringList{QStringLiteral("check")} + arguments, input);
+}
+
+// A glyph file of count glyphs of the given height, each with other dots lit.
+QByteArray Glyphs(int height, int count) {
+    QByteArray text;
+    for (int g = 0; g < count; ++g) {
+        text += "glyph g" + QByteArray::number(g) + "\n";
+        for (int row = 0; row < height; ++row) {
+            for (int col = 0; col < 5; ++col)
+                text += ((row * 5 + col + g) % 3 == 0) ? '#' : '.';
+            text += '\n';
+        }
+    }
+    return text;
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -43,6 +62,8 @@ private slots:
     void run_data();
     void run();
     void jsonHoldsEveryFinding();
+    void generatedSketchesCheckClean_data();
+    void generatedSketchesCheckClean();
 };
 
 void TestCheckCommand::run_data() {
@@ -117,6 +138,42 @@ void TestCheckCommand::jsonHoldsEveryFinding() {
     QCOMPARE(last.value("file").toString(), QStringLiteral("unknown-library.cpp"));
     QCOMPARE(last.value("severity").toString(), QStringLiteral("note"));
     QCOMPARE(last.value("rule").toString(), QStringLiteral("write-zero"));
+}
+
+// Every sketch that glyphkiln-cli sketch writes, for each library, storage and font, checks clean.
+void TestCheckCommand::generatedSketchesCheckClean_data() {
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<QString>("storage");
+    QTest::addColumn<int>("height");
+    for (const char* library :
+         {"liquidcrystal", "liquidcrystal-i2c", "hd44780-i2cexp", "liquidcrystal-pcf8574"}) {
+        for (const char* storage : {"plain", "const", "progmem"}) {
+            for (const int height : {8, 10}) {
+                QTest::addRow("%s %s 5x%d", library, storage, height)
+                    << QString::fromLatin1(library) << QString::fromLatin1(storage) << height;
+            }
+        }
+    }
+}
+
+void TestCheckCommand::generatedSketchesCheckClean() {
+    QFETCH(QString, library);
+    QFETCH(QString, storage);
+    QFETCH(int, height);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString glyphs = dir.filePath(QStringLiteral("set.glyphs"));
+    QFile file(glyphs);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // As many as the controller holds: 8 of 5 x 8, 4 of 5 x 10.
+    file.write(Glyphs(height, height == 8 ? 8 : 4));
+    file.close();
+    const TRun sketch = RunCli({"sketch", glyphs, "--library", library, "--storage", storage});
+    QCOMPARE(sketch.ExitCode, 0);
+    QVERIFY(sketch.Out.contains("createChar"));
+    const TRun check = RunCheck({"-"}, sketch.Out);
+    QVERIFY2(check.Out.isEmpty(), (check.Out + "in:\n" + sketch.Out).constData());
+    QCOMPARE(check.ExitCode, 0);
 }
 
 QTEST_APPLESS_MAIN(TestCheckCommand)
