@@ -1060,19 +1060,23 @@ private:
 
     // The array a createChar is given: "name", "name[i]", "&name[0]" or "&name[i][0]", maybe under a cast.
     void CheckGlyphArgument(const TCall& call, std::size_t begin, std::size_t end) {
+        // A cast decides the overload: to a pointer to plain char (LiquidCrystal_I2C's PROGMEM one), to a
+        // const pointer (hd44780's PROGMEM one) or to a plain pointer (the RAM ones).
         bool cast = false;
-        bool castToChar =
-            false; // to a pointer to plain char, which picks LiquidCrystal_I2C's PROGMEM overload
+        bool castToChar = false;
+        bool castToConst = false;
         bool addressOf = false;
         auto castType = [&](std::size_t from, std::size_t to) {
             cast = true;
-            bool plainChar = false;
+            bool hasChar = false;
+            bool hasSign = false;
+            castToConst = false;
             for (std::size_t t = from; t < to; ++t) {
-                plainChar = (plainChar || Text(t) == "char") && Text(t) != "unsigned" && Text(t) != "signed";
-                if (Text(t) == "unsigned" || Text(t) == "signed")
-                    plainChar = false;
+                hasChar = hasChar || Text(t) == "char";
+                hasSign = hasSign || Text(t) == "unsigned" || Text(t) == "signed";
+                castToConst = castToConst || Text(t) == "const";
             }
-            castToChar = plainChar;
+            castToChar = hasChar && !hasSign;
         };
         std::size_t k = begin;
         while (k < end) {
@@ -1119,7 +1123,11 @@ private:
             return;
         }
         CheckGlyphValues(*array, row, at);
-        CheckStorage(call, *array, cast, cast ? castToChar : array->CharElements, at);
+        TPassedAs passed;
+        passed.Cast = cast;
+        passed.Char = cast ? castToChar : array->CharElements;
+        passed.Const = cast ? castToConst : array->Const;
+        CheckStorage(call, *array, passed, at);
     }
 
     void CheckGlyphValues(const TArray& array, std::optional<long long> row, const TToken& at) {
@@ -1187,7 +1195,14 @@ private:
         return reported_.insert({array.Token, std::string(problem)}).second;
     }
 
-    void CheckStorage(const TCall& call, const TArray& array, bool cast, bool charPointer, const TToken& at) {
+    // How an array reaches createChar: what the overload is chosen by.
+    struct TPassedAs {
+        bool Cast = false;
+        bool Char = false;  // as a pointer to plain char
+        bool Const = false; // as a pointer to const
+    };
+
+    void CheckStorage(const TCall& call, const TArray& array, const TPassedAs& passed, const TToken& at) {
         const std::string object(Text(call.Receiver));
         const TObjectLibrary library = LibraryOf(object);
         const std::string declared = "'" + array.Name + "' (line " + std::to_string(array.Line) + ")";
@@ -1203,16 +1218,25 @@ private:
                          "' reads RAM");
             return;
         case TLibrary::Hd44780:
-            if (array.Const && !array.Progmem)
+            // A const pointer picks the overload that reads PROGMEM on AVR, a plain one the RAM overload.
+            if (passed.Const && !array.Progmem)
                 Warn(TCheckRule::RamToProgmem, at,
                      declared +
                          " is const but not in PROGMEM, and hd44780's createChar reads a const array from "
                          "PROGMEM on AVR: the characters show garbage",
                      "declare '" + array.Name + "' PROGMEM, or drop const");
+            else if (!passed.Const && array.Progmem)
+                Warn(TCheckRule::ConstToRam, at,
+                     declared +
+                         " is in PROGMEM but handed over as a plain pointer, so hd44780's createChar reads "
+                         "it from RAM: on AVR the characters show garbage",
+                     passed.Cast ? "drop the cast, so that the const overload reads it from PROGMEM"
+                                 : "declare '" + array.Name +
+                                       "' const, so that the const overload reads it from PROGMEM");
             return;
         case TLibrary::LiquidCrystalI2C:
             // A pointer to plain char picks the overload that reads PROGMEM.
-            if (charPointer) {
+            if (passed.Char) {
                 if (!array.Progmem)
                     Warn(TCheckRule::RamToProgmem, at,
                          declared +
@@ -1239,7 +1263,7 @@ private:
                      ? "hand it over as (const char*)" + array.Name + ", which " + name +
                            " reads from PROGMEM, or " + copy
                      : copy + ", or drop PROGMEM");
-        } else if (!cast) {
+        } else if (!passed.Cast) {
             Warn(TCheckRule::ConstToRam, at,
                  declared + " is const, but " + name +
                      "'s createChar takes a plain byte array: an invalid conversion, accepted only by the "

@@ -195,6 +195,14 @@ void TestCheck::rules_data() {
                "void f() { lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, c); }\n"
         << QStringList{"6:52 ram-to-progmem", "6:74 const-to-ram"};
 
+    QTest::newRow("casts choose the overload")
+        << hd +
+               "const uint8_t a[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
+               "void f() { lcd.createChar(0, (uint8_t*)a); lcd.createChar(1, (const uint8_t*)a); }\n"
+               "LiquidCrystal_I2C i2c(0x27, 16, 2);\n"
+               "void g() { i2c.createChar(0, (const unsigned char*)a); i2c.createChar(1, (const char*)a); }\n"
+        << QStringList{"4:40 const-to-ram", "6:52 const-to-ram"};
+
     // Which library: declarations, aliases, includes, and saying so where it cannot be told.
     QTest::newRow("typedef of a library class")
         << QByteArray(
