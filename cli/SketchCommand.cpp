@@ -7,6 +7,7 @@
 #include "glyphs/Sketch.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 
 #include <filesystem>
 #include <memory>
@@ -109,8 +110,13 @@ void AddSketchCommand(CLI::App& app, TCliContext& context) {
         "sketch", "Write a complete Arduino sketch that loads the glyphs into the display and shows them");
     AddInputOptions(*command, arguments->Input);
     std::string libraries = "LCD library the sketch is written for:";
+    std::size_t nameWidth = 0;
     for (const auto& entry : kLcdLibraryNames)
-        libraries += "\n  " + std::string(entry.Name) + "  " + std::string(entry.Summary);
+        nameWidth = std::max(nameWidth, entry.Name.size());
+    for (const auto& entry : kLcdLibraryNames) {
+        libraries += "\n  " + std::string(entry.Name) + std::string(nameWidth - entry.Name.size() + 2, ' ') +
+                     std::string(entry.Summary);
+    }
     command->add_option("-l,--library", arguments->Library, libraries)->required();
     command->add_option(
         "--size", arguments->Size,
