@@ -1,4 +1,6 @@
 // glyphkiln-cli check run as a user or a CI job runs it: output, JSON, switching rules off, exit status.
+#include "tests/support/CliRun.h"
+
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -10,29 +12,8 @@ namespace {
 
 const QString kSketches = QStringLiteral(GLYPHKILN_CHECK_SKETCHES);
 
-struct TRun {
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TRun RunCli(const QStringList& arguments, const QByteArray& input = {}) {
-    QProcess process;
-    process.setWorkingDirectory(kSketches);
-    process.start(GLYPHKILN_CLI, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    TRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.ExitCode = process.exitCode();
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
-}
-
 TRun RunCheck(const QStringList& arguments, const QByteArray& input = {}) {
-    return RunCli(QStringList{QStringLiteral("check")} + arguments, input);
+    return RunCli(QStringList{QStringLiteral("check")} + arguments, input, kSketches);
 }
 
 // A glyph file of count glyphs of the given height, each with other dots lit.

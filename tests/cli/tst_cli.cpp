@@ -2,6 +2,7 @@
 // exit status, files and pictures.
 #include "cli/Picture.h"
 #include "schemes/Schemes.h"
+#include "tests/support/CliRun.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
@@ -14,33 +15,6 @@ namespace {
 
 const QByteArray kHeartLine = "byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};\n";
 const QByteArray kBarGlyphs = "glyph bar\n#....\n#....\n#....\n#....\n#....\n#....\n#....\n#....\n";
-
-struct TRun {
-    int ExitCode = -1;
-    QByteArray Out;
-    QByteArray Err;
-};
-
-// Runs the program with no display of any kind in its environment.
-TRun RunCli(const QStringList& arguments, const QByteArray& input = {}, const QString& folder = {}) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "COLUMNS"})
-        environment.remove(name);
-    process.setProcessEnvironment(environment);
-    if (!folder.isEmpty())
-        process.setWorkingDirectory(folder);
-    process.start(GLYPHKILN_CLI, arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    TRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.ExitCode = process.exitCode();
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
-}
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
