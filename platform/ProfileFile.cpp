@@ -590,9 +590,9 @@ ParsedLine Parse(std::string_view text) {
     return {LineKind::Key, Trim(trimmed.substr(0, equals)), Trim(trimmed.substr(equals + 1))};
 }
 
-// The first value of `key` in any section named `section`, searched line by line.
-std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
-                                          std::string_view key) {
+// Calls visit(name, value) for each key of every section named `section`, in file order, until it
+// returns false.
+template <typename Visit> void ForEachKeyIn(std::string_view text, std::string_view section, Visit visit) {
     LineReader reader(text);
     LineSpan line;
     bool inSection = false;
@@ -600,11 +600,22 @@ std::optional<std::string_view> FindValue(std::string_view text, std::string_vie
         const ParsedLine parsed = Parse(reader.Text(line));
         if (parsed.kind == LineKind::Section) {
             inSection = EqualIgnoringAsciiCase(parsed.name, section);
-        } else if (parsed.kind == LineKind::Key && inSection && EqualIgnoringAsciiCase(parsed.name, key)) {
-            return parsed.value;
+        } else if (parsed.kind == LineKind::Key && inSection && !visit(parsed.name, parsed.value)) {
+            return;
         }
     }
-    return std::nullopt;
+}
+
+// The first value of `key` in any section named `section`, searched line by line.
+std::optional<std::string_view> FindValue(std::string_view text, std::string_view section,
+                                          std::string_view key) {
+    std::optional<std::string_view> found;
+    ForEachKeyIn(text, section, [&](std::string_view name, std::string_view value) {
+        if (EqualIgnoringAsciiCase(name, key))
+            found = value;
+        return !found;
+    });
+    return found;
 }
 
 // A value as read: without a matching pair of quotes, up to a NUL.
@@ -817,24 +828,17 @@ struct ProfileText::Data {
             return found->second;
         }
         SectionIndex index;
-        LineReader reader(file.text);
-        LineSpan line;
-        bool inSection = false;
-        while (reader.Next(line)) {
-            const ParsedLine parsed = Parse(reader.Text(line));
-            if (parsed.kind == LineKind::Section) {
-                inSection = EqualIgnoringAsciiCase(parsed.name, section);
-            } else if (parsed.kind == LineKind::Key && inSection) {
-                std::string key = Folded(parsed.name);
-                if (index.values.count(key) == 0) {
-                    if (index.values.size() == kMaxIndexedKeys) {
-                        index.complete = false;
-                        break;
-                    }
-                    index.values.emplace(std::move(key), parsed.value);
+        ForEachKeyIn(file.text, section, [&](std::string_view name, std::string_view value) {
+            std::string key = Folded(name);
+            if (index.values.count(key) == 0) {
+                if (index.values.size() == kMaxIndexedKeys) {
+                    index.complete = false;
+                    return false;
                 }
+                index.values.emplace(std::move(key), value);
             }
-        }
+            return true;
+        });
         return sections.emplace(std::move(folded), std::move(index)).first->second;
     }
 };
