@@ -1,0 +1,70 @@
+// The LCD libraries as their own code has them: one record per library as users meet it (variants that
+// share a header name included), each fact with where it was read. The sketch writer, the checker and the
+// test stand-ins read this one table; a new library is one record here and one stand-in.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+enum class TLcdLibraryId {
+    LiquidCrystal,          // Arduino's LiquidCrystal (parallel)
+    LiquidCrystalI2C,       // LiquidCrystal_I2C 1.1.x, started with init()
+    LiquidCrystalI2CBegin,  // LiquidCrystal_I2C started with begin() (fdebrabander's)
+    LiquidCrystalI2CFlash,  // a LiquidCrystal_I2C whose createChar has a 3-argument or flash overload
+    NewLiquidCrystalI2C,    // New-LiquidCrystal's LiquidCrystal_I2C (the pin-map constructor)
+    NewLiquidCrystal,       // New-LiquidCrystal's LiquidCrystal (parallel)
+    LiquidCrystalPcf8574V1, // LiquidCrystal_PCF8574 1.x
+    LiquidCrystalPcf8574V2, // LiquidCrystal_PCF8574 2.x
+    Hd44780,                // hd44780 (hd44780_I2Cexp, hd44780_pinIO, ...)
+    LcdI2c,                 // LCD-I2C (LCD_I2C)
+    RgbLcd,                 // Grove's rgb_lcd
+};
+
+enum class TCharMemory { Ram, Flash };
+
+// The type of createChar's array parameter: what picks the overload for an argument.
+enum class TCharPointer {
+    Bytes,      // uint8_t[] / uint8_t* / byte*
+    ConstBytes, // const uint8_t[] / const uint8_t*
+    Chars,      // char[] / char*
+    ConstChars, // const char* / const char[]
+    Ints,       // int[]
+};
+
+struct TCreateCharOverload {
+    TCharPointer Takes = TCharPointer::Bytes;
+    TCharMemory Reads = TCharMemory::Ram;
+    int Arguments = 2;            // a third argument (a memory flag, a length) makes 3
+    std::string_view Declaration; // as the header declares it
+};
+
+struct TLcdLibraryInfo {
+    TLcdLibraryId Id{};
+    std::string_view Name;   // as users know it, with the version read
+    std::string_view Source; // where it was read: repository, version, files
+    std::span<const std::string_view> Headers;
+    std::span<const std::string_view> Classes;
+
+    // Telling variants of one header apart: the constructors' argument counts, the methods that start the
+    // display, and methods that only this variant of its header has.
+    std::span<const int> ConstructorArguments;
+    std::span<const std::string_view> StartMethods;
+    std::span<const std::string_view> OwnMethods;
+
+    bool ConstructorStarts = false;  // the constructor already initialises the controller
+    std::string_view Backlight;      // the call that turns the backlight on; empty for none
+    bool WriteZeroAmbiguous = false; // write(0) does not compile
+    std::span<const TCreateCharOverload> CreateChar;
+    bool CreateCharLeavesCgram = true; // the address counter is left in character RAM after createChar
+    int SlotMask = 7;                  // createChar keeps slot & SlotMask
+    // The 5 x 10 font: the constant begin() (or the constructor) takes, as a sketch writes it; empty when
+    // the library has none.
+    std::string_view TallFont;
+};
+
+std::span<const TLcdLibraryInfo> LcdLibraries();
+const TLcdLibraryInfo& LcdLibrary(TLcdLibraryId id);
+
+// The records whose Classes hold the class name, or whose Headers hold the header's file name (no folder).
+bool HasClass(const TLcdLibraryInfo& library, std::string_view className);
+bool HasHeader(const TLcdLibraryInfo& library, std::string_view headerName);
