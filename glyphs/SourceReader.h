@@ -4,6 +4,7 @@
 
 #include "glyphs/CppLexer.h"
 #include "glyphs/Glyph.h"
+#include "glyphs/Literals.h"
 
 #include <cstdint>
 #include <istream>
@@ -23,7 +24,3 @@ TReadResult ReadSourceArrays(std::string_view text, const std::string& fileName,
 // input. A read error is an error at the end.
 TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height = kShortGlyphRows,
                              std::size_t blockSize = TCppLexer::kBlockSize);
-
-// The value of a C integer literal (decimal, 0x, 0b, octal, digit separators, suffixes) or an Arduino B
-// constant (B0 to B11111111); nullopt for anything else or a value that does not fit.
-std::optional<std::int64_t> IntegerValue(std::string_view token);
