@@ -1,7 +1,7 @@
 // The sketch checker on generated sources of growing size: the time per megabyte stays flat when the cost
 // is in proportion to the input. Prints figures; fails only on a wrong count of findings.
 // Usage: check_bench [LARGEST_MB]   (16 by default: 1, 2, 4, 8 and 16 MB)
-#include "glyphs/Check.h"
+#include "check/Check.h"
 
 #include <sys/resource.h>
 #include <time.h>

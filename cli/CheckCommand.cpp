@@ -1,10 +1,14 @@
 // glyphkiln-cli check: the custom-character mistakes in sketches, reported where they are, as compilers do.
+#include "check/Check.h"
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
-#include "glyphs/Check.h"
 
 #include <CLI/CLI.hpp>
 
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -30,6 +34,54 @@ std::string RuleList() {
     return text;
 }
 
+// The files of a sketch folder in the order the Arduino build joins them: the .ino named after the folder,
+// the other .ino tabs alphabetically, then the C and C++ files beside them.
+std::vector<std::string> SketchFolderFiles(const std::string& path) {
+    const QDir dir(QString::fromStdString(path));
+    const QString main = dir.dirName() + QStringLiteral(".ino");
+    std::vector<std::string> files;
+    if (dir.exists(main))
+        files.push_back(dir.filePath(main).toStdString());
+    for (const auto& name : dir.entryList({QStringLiteral("*.ino")}, QDir::Files, QDir::Name)) {
+        if (name != main)
+            files.push_back(dir.filePath(name).toStdString());
+    }
+    for (const auto& name :
+         dir.entryList({QStringLiteral("*.c"), QStringLiteral("*.cpp"), QStringLiteral("*.cc"),
+                        QStringLiteral("*.h"), QStringLiteral("*.hpp")},
+                       QDir::Files, QDir::Name))
+        files.push_back(dir.filePath(name).toStdString());
+    if (files.empty())
+        files.push_back(path); // read as a file: says why it cannot be
+    return files;
+}
+
+// The programs the files make: the files of one Arduino sketch folder (a folder holding a .ino named after
+// it) are one program, as the Arduino build joins them; any other file is a program of its own.
+std::vector<std::vector<std::string>> SketchesOf(const std::vector<std::string>& files) {
+    std::vector<std::vector<std::string>> sketches;
+    std::map<std::string, std::size_t> byFolder;
+    for (const auto& path : files) {
+        const QFileInfo info(QString::fromStdString(path));
+        if (path != "-" && info.isDir()) {
+            sketches.push_back(SketchFolderFiles(path));
+            continue;
+        }
+        const QString folder = info.absolutePath();
+        const bool inSketch = path != "-" && QFileInfo::exists(folder + '/' + QFileInfo(folder).fileName() +
+                                                               QStringLiteral(".ino"));
+        if (!inSketch) {
+            sketches.push_back({path});
+            continue;
+        }
+        const auto [it, inserted] = byFolder.try_emplace(folder.toStdString(), sketches.size());
+        if (inserted)
+            sketches.emplace_back();
+        sketches[it->second].push_back(path);
+    }
+    return sketches;
+}
+
 int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
     TCheckOptions options;
     for (const auto& name : arguments.Disabled) {
@@ -47,14 +99,21 @@ int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
     std::vector<TFinding> all;
     bool unreadable = false;
     bool warned = false;
-    for (const auto& path : arguments.Files) {
-        const auto input = TInputText::Read(path, context);
-        if (!input) {
-            unreadable = true;
-            continue;
+    for (const auto& sketch : SketchesOf(arguments.Files)) {
+        std::vector<std::unique_ptr<TInputText>> inputs;
+        std::vector<TSketchSource> sources;
+        for (const auto& path : sketch) {
+            auto input = TInputText::Read(path, context);
+            if (!input) {
+                unreadable = true;
+                continue;
+            }
+            sources.push_back({input->Name, input->Text()});
+            inputs.push_back(std::move(input));
         }
-        auto findings = CheckSource(input->Text(), input->Name, options);
-        for (auto& finding : findings) {
+        if (sources.empty())
+            continue;
+        for (auto& finding : CheckSketch(sources, options)) {
             warned = warned || finding.Severity == TFinding::TSeverity::Warning;
             if (!json)
                 context.Out << FormatFinding(finding) << '\n';

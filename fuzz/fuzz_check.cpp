@@ -1,6 +1,6 @@
 // Any bytes as a sketch for the checker: it ends, every finding points into the text in order, the
 // findings format, and a rule switched off reports nothing.
-#include "glyphs/Check.h"
+#include "check/Check.h"
 
 #include <algorithm>
 #include <cstddef>

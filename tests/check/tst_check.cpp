@@ -1,6 +1,6 @@
 // The sketch checker: the corpus of sketches with their exact findings, the rules' finer cases on small
 // fixtures, and input that is not C++ at all. tst_checkcommand checks the generated sketches.
-#include "glyphs/Check.h"
+#include "check/Check.h"
 
 #include <QtTest/QtTest>
 

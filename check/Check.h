@@ -1,0 +1,35 @@
+// The sketch checker: the custom-character mistakes that compile and then show garbage (or do not compile
+// for the library at hand), found in the files of a sketch by reading their tokens (no compiler, no
+// preprocessor), each reported at its file, line and column.
+#pragma once
+
+#include "check/CheckRules.h"
+#include "check/SketchIndex.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct TCheckOptions {
+    std::array<bool, kCheckRules.size()> Enabled = [] {
+        std::array<bool, kCheckRules.size()> all{};
+        all.fill(true);
+        return all;
+    }();
+    bool IsEnabled(TCheckRule rule) const { return Enabled[static_cast<std::size_t>(rule)]; }
+    void Disable(TCheckRule rule) { Enabled[static_cast<std::size_t>(rule)] = false; }
+};
+
+// The findings in the files of one sketch (one program: a sketch folder's tabs and the sources beside
+// them), ordered by file and position.
+std::vector<TFinding> CheckSketch(std::span<const TSketchSource> files, const TCheckOptions& options = {});
+// The same for one file.
+std::vector<TFinding> CheckSource(std::string_view source, const std::string& fileName,
+                                  const TCheckOptions& options = {});
+
+// "FILE:LINE:COLUMN: warning: MESSAGE [rule]" and, on the next line, "    fix: FIX"; no final newline.
+std::string FormatFinding(const TFinding& finding);
+
+// The findings as one JSON array of objects: file, line, column, severity, rule, message, fix.
+std::string FindingsToJson(const std::vector<TFinding>& findings);

@@ -1,0 +1,44 @@
+#include "check/CheckRules.h"
+
+#include "check/rules/Rules.h"
+
+// One line per rule. Two rules may share a function when one reading finds both (the storage rules).
+const std::array<TCheckRuleInfo, 13> kCheckRules{{
+    {TCheckRule::CreateBeforeBegin, "create-before-begin",
+     "createChar before begin()/init() on a library whose constructor does not start the display",
+     CheckCreateBeforeBegin},
+    {TCheckRule::NeverStarted, "never-started", "characters loaded into a display that nothing starts",
+     CheckNeverStarted},
+    {TCheckRule::PrintAfterCreate, "print-after-create",
+     "print or write after createChar without setCursor, home or clear", CheckPrintAfterCreate},
+    {TCheckRule::WriteZero, "write-zero", "write(0) on a library where it is ambiguous and does not compile",
+     CheckWriteZero},
+    {TCheckRule::SlotClash, "slot-clash", "two characters loaded into one slot (slots are kept to 0-7)",
+     CheckSlotClash},
+    {TCheckRule::TableOverrun, "table-overrun", "a loop that loads characters past the end of its table",
+     CheckTableOverrun},
+    {TCheckRule::BadGlyph, "bad-glyph",
+     "an array shorter than the 8 bytes createChar reads, or a row above 31", CheckBadGlyph},
+    {TCheckRule::ConstToRam, "const-to-ram", "a PROGMEM array to a createChar that reads RAM", CheckStorage},
+    {TCheckRule::RamToProgmem, "ram-to-progmem", "an array in RAM to a createChar that reads PROGMEM",
+     nullptr},
+    {TCheckRule::NulInString, "nul-in-string", "a zero byte inside a printed string", CheckNulInString},
+    {TCheckRule::HexEscape, "hex-escape", "a \\x escape that swallows the hex digits after it",
+     CheckHexEscape},
+    {TCheckRule::TallMultiline, "5x10-multiline", "the 5 x 10 font on a display of more than one row",
+     CheckTallMultiline},
+    {TCheckRule::UnknownLibrary, "unknown-library",
+     "a note: the display's library cannot be told, so its library rules are not applied", nullptr},
+}};
+
+std::string_view CheckRuleName(TCheckRule rule) {
+    return kCheckRules[static_cast<std::size_t>(rule)].Name;
+}
+
+std::optional<TCheckRule> CheckRuleByName(std::string_view name) {
+    for (const auto& info : kCheckRules) {
+        if (info.Name == name)
+            return info.Rule;
+    }
+    return std::nullopt;
+}

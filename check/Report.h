@@ -1,0 +1,41 @@
+// Where the rules put their findings: one per rule and place, rules switched off dropped, and one note per
+// file and display whose library cannot be told, naming the rules it kept from applying.
+#pragma once
+
+#include "check/CheckRules.h"
+#include "check/SketchIndex.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+struct TCheckOptions;
+
+class TReport {
+public:
+    TReport(const TSketchIndex& index, const TCheckOptions& options);
+
+    bool IsEnabled(TCheckRule rule) const;
+    void Warn(TCheckRule rule, std::size_t token, std::string message, std::string fix);
+    // At a byte inside the token (a character of a string literal).
+    void WarnInside(TCheckRule rule, std::size_t token, std::size_t offset, std::string message,
+                    std::string fix);
+    // A library rule that would apply to the display if it were one of its possible libraries, but the
+    // sketch does not show which one it is.
+    void LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size_t token);
+
+    std::vector<TFinding> Take();
+
+private:
+    struct TUnknown {
+        std::size_t Token;
+        std::set<std::string_view> Rules;
+    };
+    const TSketchIndex& index_;
+    const TCheckOptions& options_;
+    std::set<std::tuple<TCheckRule, std::size_t, std::size_t>> reported_;
+    std::map<std::pair<std::string, std::string>, TUnknown> unknown_; // (file, display)
+    std::vector<TFinding> findings_;
+};

@@ -1,0 +1,203 @@
+// What the checker's rules read: the tokens of every file of a sketch, its declarations (arrays, display
+// objects, constants), its functions with their calls and loops, the library each display belongs to, and
+// the order in which the program reaches the display calls (setup() then loop(), through the sketch's own
+// functions).
+#pragma once
+
+#include "glyphs/CppLexer.h"
+#include "glyphs/LcdLibraries.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+// One file of a sketch: its name for messages and its text, which must outlive the index.
+struct TSketchSource {
+    std::string Name;
+    std::string_view Text;
+};
+
+using TTokenRange = std::pair<std::size_t, std::size_t>; // [begin, end)
+
+struct TArray {
+    std::string Name;
+    std::size_t Token = 0;
+    bool Const = false;
+    bool Progmem = false;
+    enum class TElement { Bytes, Chars, SignedChars, Ints, Other } Element = TElement::Other;
+    int ElementSize = 1; // bytes of one element on AVR, for sizeof
+    bool TwoDimensional = false;
+    long long Size = -1;      // the declared (outer) size; -1 left empty, -2 not a number here
+    long long InnerSize = -1; // [][N]
+    // The values as written, one list per row for [][N]; an element that is no number here is empty.
+    std::vector<std::vector<std::optional<long long>>> Rows;
+    // Written at run time (an element assigned, a copy into it): a buffer, not a character constant.
+    bool Written = false;
+    // The number of elements its sizeof counts, when known.
+    std::optional<long long> Elements() const;
+};
+
+struct TLoop {
+    std::string_view Variable;
+    long long From = 0;
+    long long To = 0;      // exclusive
+    std::size_t Token = 0; // the for
+    std::size_t End = 0;   // the end of its body
+};
+
+struct TCall {
+    bool Plain = false;       // a call of a function of the sketch: name(...), no receiver
+    std::size_t Receiver = 0; // token indices; the name for a plain call
+    std::size_t Method = 0;
+    std::size_t Open = 0;
+    std::size_t Close = 0;
+    std::vector<TTokenRange> Args;
+    std::vector<TLoop> Loops; // the counted loops around the call, innermost last (a few at most)
+};
+
+struct TFunction {
+    std::string_view Name;
+    std::size_t Open = 0;
+    std::size_t Close = 0;
+    std::vector<TCall> Calls;
+};
+
+// A display object and the libraries it can belong to, as far as the sketch shows.
+struct TDisplay {
+    std::string Name;
+    std::string Class;             // as declared (aliases resolved); empty when not declared here
+    int ConstructorArguments = -1; // -1 unknown
+    std::vector<const TLcdLibraryInfo*> Candidates;
+    std::string Why; // when there is not exactly one candidate: why the library cannot be told
+};
+
+enum class TEventKind { Start, Create, Position, Print };
+
+// A display call as the program reaches it.
+struct TEvent {
+    TEventKind Kind;
+    const TCall* Call;
+    // The calls of the sketch's own functions that led to it, outermost first.
+    std::vector<const TCall*> Via;
+};
+
+// The display calls one entry point reaches, in order: setup(), loop() and functions no other calls.
+struct TRun {
+    std::string_view Root;
+    std::vector<TEvent> Events;
+};
+
+class TSketchIndex {
+public:
+    explicit TSketchIndex(std::span<const TSketchSource> files);
+
+    // Tokens of every file, one sequence; brackets never pair across files.
+    const TToken& At(std::size_t i) const { return i < toks_.size() ? toks_[i] : end_; }
+    std::string_view Text(std::size_t i) const { return At(i).Text; }
+    bool Is(std::size_t i, std::string_view text) const;
+    bool IsIdentifier(std::size_t i) const { return At(i).Kind == TTokenKind::Identifier; }
+    std::size_t Match(std::size_t i) const { return i < match_.size() ? match_[i] : toks_.size(); }
+    std::size_t Size() const { return toks_.size(); }
+    const std::string& FileOf(std::size_t token) const;
+
+    // The value of a constant expression (numbers, known constants, sizeof of known arrays, casts, the
+    // arithmetic, bitwise and shift operators), computed in 64 bits as the compiler does for an unsigned
+    // long long, read as signed.
+    std::optional<std::int64_t> Value(std::size_t begin, std::size_t end) const;
+    // The same with one name standing for a value: a loop's counter at a given turn.
+    std::optional<std::int64_t> ValueWith(std::size_t begin, std::size_t end, std::string_view name,
+                                          std::int64_t value) const;
+    std::vector<TTokenRange> SplitList(std::size_t begin, std::size_t end) const;
+    std::string ResolveAlias(std::string_view name) const;
+
+    // The last declaration of the name before the use, else the first one (declared further down).
+    const TArray* FindArray(std::string_view name, std::size_t before) const;
+
+    const std::vector<TFunction>& Functions() const { return functions_; }
+    const std::vector<TRun>& Runs() const { return runs_; }
+
+    // The display object a call is made on: declared with a class of a known library, or given characters
+    // with createChar; nullptr for any other receiver.
+    const TDisplay* DisplayOf(const TCall& call) const;
+    const TDisplay* Display(std::string_view name) const;
+    // Whether any start method (begin, init) is called on the object anywhere, or on an object that is no
+    // display declared here (a reference parameter, a pointer).
+    bool StartedAnywhere(const TDisplay& display) const;
+
+    // The value all of the display's candidate libraries agree on; nullopt when there is none or they
+    // differ.
+    template <typename F>
+    auto Agreed(const TDisplay& display, F fact) const
+        -> std::optional<decltype(fact(*display.Candidates.front()))> {
+        if (display.Candidates.empty())
+            return std::nullopt;
+        auto value = fact(*display.Candidates.front());
+        for (const auto* library : display.Candidates) {
+            if (!(fact(*library) == value))
+                return std::nullopt;
+        }
+        return value;
+    }
+
+    // "lcd.createChar"
+    std::string CallText(const TCall& call) const;
+    int LineOf(std::size_t token) const { return At(token).Line; }
+    // "on line 12", or "in icons.h on line 12" for a token of another file than `from`.
+    std::string Where(std::size_t token, std::size_t from) const;
+
+private:
+    void ReadFile(const TSketchSource& file);
+    void MatchBrackets(std::size_t begin);
+    void ReadDeclarations();
+    bool IsConstDeclaration(std::size_t name) const;
+    void ReadObject(std::size_t type);
+    void ReadArray(std::size_t name);
+    std::vector<std::optional<long long>> ListValues(std::size_t begin, std::size_t end) const;
+    void FindFunctions();
+    void ReadBody(TFunction& function);
+    std::optional<TLoop> ReadLoop(const TFunction& function, std::size_t forToken) const;
+    void MarkWrittenArrays();
+    void ResolveDisplays();
+    void Walk();
+    void WalkFunction(std::size_t f, std::vector<const TCall*>& via, std::vector<TEvent>& events,
+                      std::vector<bool>& active) const;
+    std::size_t FunctionNamed(std::string_view name) const;
+    std::optional<std::int64_t> NamedValue(std::string_view name) const;
+    std::optional<std::int64_t> Expression(std::size_t& at, std::size_t end, int precedence, int depth) const;
+    std::optional<std::int64_t> Operand(std::size_t& at, std::size_t end, int depth) const;
+    std::optional<std::int64_t> SizeOf(std::size_t begin, std::size_t end) const;
+
+    struct TFileRange {
+        std::string Name;
+        std::size_t Begin;
+    };
+    struct TObject {
+        std::string Class;
+        int Arguments = -1;
+        bool Conflict = false;
+    };
+
+    std::vector<TFileRange> files_;
+    std::vector<TToken> toks_;
+    std::vector<std::size_t> match_;
+    TToken end_;
+    std::set<std::string, std::less<>> included_; // header file names, no folder
+    std::unordered_map<std::string, std::int64_t> constants_;
+    std::unordered_map<std::string, std::string> aliases_;
+    std::unordered_map<std::string, TObject> objects_;
+    std::unordered_map<std::string, std::vector<TArray>> arrays_;
+    std::vector<TFunction> functions_;
+    std::unordered_map<std::string_view, std::size_t> functionByName_;
+    std::map<std::string, TDisplay, std::less<>> displays_;
+    std::unordered_set<std::string_view> started_; // receivers of begin()/init()
+    std::vector<TRun> runs_;
+    mutable std::optional<std::pair<std::string_view, std::int64_t>> bound_; // for ValueWith
+};

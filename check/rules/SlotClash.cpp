@@ -1,0 +1,83 @@
+// slot-clash: the libraries keep the low 3 bits of the slot (after converting it to uint8_t), so slot 8 is
+// slot 0, and code 8 shows slot 0 too: sketches use that on purpose. The mistake is two different
+// characters loaded into one physical slot with nothing shown in between: the first is gone before it
+// was ever seen. Reloading the same slot number on purpose (an animation) is not one.
+#include "check/rules/Rules.h"
+#include "check/rules/Support.h"
+
+#include <map>
+
+namespace {
+
+struct TLoad {
+    std::int64_t Slot;    // as written
+    std::string SlotText; // as written
+    std::string Glyph;    // the argument's text
+    std::size_t Token;
+};
+
+int MaskOf(const TDisplay& display) {
+    if (display.Candidates.empty())
+        return 7;
+    int mask = display.Candidates.front()->SlotMask;
+    for (const auto* library : display.Candidates)
+        mask = library->SlotMask == mask ? mask : 7;
+    return mask;
+}
+
+} // namespace
+
+void CheckSlotClash(const TSketchIndex& index, TReport& report) {
+    for (const auto& run : index.Runs()) {
+        // Per display: what each physical slot holds since the last print.
+        std::map<std::string_view, std::map<int, TLoad>> loaded;
+        for (const auto& event : run.Events) {
+            const std::string_view object = index.Text(event.Call->Receiver);
+            if (event.Kind == TEventKind::Print) {
+                loaded[object].clear();
+                continue;
+            }
+            if (event.Kind != TEventKind::Create || event.Call->Args.size() < 2)
+                continue;
+            const TCall& call = *event.Call;
+            const TDisplay& display = *index.DisplayOf(call);
+            const int mask = MaskOf(display);
+            auto& slots = loaded[object];
+            const std::string glyph = RangeText(index, call.Args[1]);
+            if (const TLoop* loop = LoopOf(index, call, call.Args[0])) {
+                const long long count = loop->To - loop->From;
+                if (count > mask + 1) {
+                    const int firstAgain = static_cast<int>((loop->From + mask + 1));
+                    report.Warn(TCheckRule::SlotClash, call.Receiver,
+                                "this loop loads slots " + std::to_string(loop->From) + " to " +
+                                    std::to_string(loop->To - 1) + " into '" + std::string(object) +
+                                    "', but the controller holds 8 characters: slot " +
+                                    std::to_string(firstAgain) + " is slot " +
+                                    std::to_string(KeptSlot(firstAgain, mask).value_or(0)) +
+                                    " again, and each load from there replaces one made before it was shown",
+                                "load at most 8 characters at a time, into slots 0 to 7");
+                    continue;
+                }
+                for (long long s = loop->From; s < loop->To && s - loop->From <= mask; ++s)
+                    slots[*KeptSlot(s, mask)] = {s, std::to_string(s),
+                                                 glyph + " (i = " + std::to_string(s) + ")", call.Receiver};
+                continue;
+            }
+            const auto value = index.Value(call.Args[0].first, call.Args[0].second);
+            const auto kept = KeptSlot(value, mask);
+            if (!kept)
+                continue;
+            const std::string slotText = RangeText(index, call.Args[0]);
+            const auto it = slots.find(*kept);
+            if (it != slots.end() && it->second.Slot != *value && it->second.Glyph != glyph) {
+                report.Warn(TCheckRule::SlotClash, call.Args[0].first,
+                            "slot " + slotText + " is slot " + std::to_string(*kept) +
+                                " (the library keeps the low 3 bits): '" + glyph + "' replaces '" +
+                                it->second.Glyph + "', loaded into slot " + it->second.SlotText + " on " +
+                                index.Where(it->second.Token, call.Receiver) + ", before it is ever shown",
+                            "give each character its own slot from 0 to 7");
+            }
+            slots[*kept] = {*value, slotText, glyph, call.Receiver};
+        }
+    }
+}

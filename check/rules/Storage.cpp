@@ -1,0 +1,115 @@
+// const-to-ram and ram-to-progmem: which createChar overload an argument picks decides which memory the
+// library reads, by the overloads its header declares (the library table). A PROGMEM array read as RAM,
+// or a RAM array read as PROGMEM, shows garbage on AVR. A const array in RAM to a createChar that takes a
+// plain array is a conversion the compiler itself reports: not repeated here.
+#include "check/rules/Rules.h"
+#include "check/rules/Support.h"
+
+namespace {
+
+using E = TArray::TElement;
+
+struct TPointer {
+    E Element;
+    bool Const;
+};
+
+TPointer PointerOf(TCharPointer takes) {
+    switch (takes) {
+    case TCharPointer::Bytes:
+        return {E::Bytes, false};
+    case TCharPointer::ConstBytes:
+        return {E::Bytes, true};
+    case TCharPointer::Chars:
+        return {E::Chars, false};
+    case TCharPointer::ConstChars:
+        return {E::Chars, true};
+    case TCharPointer::Ints:
+        return {E::Ints, false};
+    }
+    return {E::Other, false};
+}
+
+// The overload C++ picks for an argument (an exact match before an added const); a const argument to a
+// plain parameter is taken as the AVR core's -fpermissive takes it. nullptr when none takes it.
+const TCreateCharOverload* Picked(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument) {
+    const TCreateCharOverload* exact = nullptr;
+    const TCreateCharOverload* addsConst = nullptr;
+    const TCreateCharOverload* dropsConst = nullptr;
+    for (const auto& overload : library.CreateChar) {
+        if (static_cast<std::size_t>(overload.Arguments) != arguments)
+            continue;
+        const TPointer parameter = PointerOf(overload.Takes);
+        if (parameter.Element != argument.Element)
+            continue;
+        if (parameter.Const == argument.Const)
+            exact = &overload;
+        else if (parameter.Const)
+            addsConst = &overload;
+        else
+            dropsConst = &overload;
+    }
+    return exact ? exact : addsConst ? addsConst : dropsConst;
+}
+
+enum class TOutcome { Fine, ReadsRamFromFlash, ReadsFlashFromRam };
+
+TOutcome OutcomeFor(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument, bool progmem) {
+    const TCreateCharOverload* overload = Picked(library, arguments, argument);
+    if (overload == nullptr)
+        return TOutcome::Fine; // does not compile: the compiler says so
+    if (overload->Reads == TCharMemory::Ram && progmem)
+        return TOutcome::ReadsRamFromFlash;
+    if (overload->Reads == TCharMemory::Flash && !progmem)
+        return TOutcome::ReadsFlashFromRam;
+    return TOutcome::Fine;
+}
+
+} // namespace
+
+void CheckStorage(const TSketchIndex& index, TReport& report) {
+    for (const auto& function : index.Functions()) {
+        for (const auto& call : function.Calls) {
+            if (call.Plain || index.Text(call.Method) != "createChar")
+                continue;
+            const TDisplay* display = index.DisplayOf(call);
+            const auto glyph = GlyphArgument(index, call);
+            if (display == nullptr || !glyph)
+                continue;
+            const TArray& array = *glyph->Array;
+            if (array.Element == E::Other && !glyph->Cast)
+                continue;
+            const TPointer argument = glyph->Cast ? TPointer{glyph->CastElement, glyph->CastConst}
+                                                  : TPointer{array.Element, array.Const || array.Progmem};
+            const std::size_t arguments = call.Args.size();
+            const std::string declared =
+                "'" + array.Name + "' (" + index.Where(array.Token, glyph->Token) + ")";
+            const std::string object(index.Text(call.Receiver));
+            if (array.Progmem) {
+                ReportIf(
+                    report, *display,
+                    [&](const TLcdLibraryInfo& library) {
+                        return OutcomeFor(library, arguments, argument, true) == TOutcome::ReadsRamFromFlash;
+                    },
+                    TCheckRule::ConstToRam, glyph->Token,
+                    declared +
+                        " is in PROGMEM, but the createChar it picks reads RAM: on AVR the characters show "
+                        "garbage",
+                    "copy it to a RAM buffer first (byte buffer[8]; memcpy_P(buffer, " + array.Name +
+                        ", 8);), or drop PROGMEM");
+            } else {
+                ReportIf(
+                    report, *display,
+                    [&](const TLcdLibraryInfo& library) {
+                        return OutcomeFor(library, arguments, argument, false) == TOutcome::ReadsFlashFromRam;
+                    },
+                    TCheckRule::RamToProgmem, glyph->Token,
+                    declared + " is in RAM, but the createChar it picks (for a " +
+                        (argument.Const ? "const " : "") + (argument.Element == E::Chars ? "char" : "byte") +
+                        " array) reads PROGMEM: on AVR the characters show garbage",
+                    argument.Const ? "declare '" + array.Name + "' PROGMEM, or drop const"
+                                   : "declare '" + array.Name + "' as byte, or put it in PROGMEM");
+            }
+        }
+    }
+}

@@ -1,0 +1,125 @@
+#include "check/rules/Support.h"
+
+#include <algorithm>
+
+std::optional<TGlyphArgument> GlyphArgument(const TSketchIndex& index, const TCall& call) {
+    if (call.Args.size() < 2)
+        return std::nullopt;
+    auto [k, end] = call.Args[1];
+    TGlyphArgument glyph;
+    bool addressOf = false;
+    auto castType = [&](std::size_t from, std::size_t to) {
+        glyph.Cast = true;
+        bool hasChar = false;
+        bool isSigned = false;
+        bool isUnsigned = false;
+        bool hasByte = false;
+        bool hasInt = false;
+        glyph.CastConst = false;
+        for (std::size_t t = from; t < to; ++t) {
+            const std::string_view w = index.Text(t);
+            hasChar = hasChar || w == "char";
+            isSigned = isSigned || w == "signed";
+            isUnsigned = isUnsigned || w == "unsigned";
+            hasByte = hasByte || w == "byte" || w == "uint8_t";
+            hasInt = hasInt || w == "int";
+            glyph.CastConst = glyph.CastConst || w == "const";
+        }
+        using E = TArray::TElement;
+        glyph.CastElement = hasByte || (hasChar && isUnsigned) ? E::Bytes
+                            : hasChar                          ? (isSigned ? E::SignedChars : E::Chars)
+                            : hasInt                           ? E::Ints
+                                                               : E::Other;
+    };
+    while (k < end) {
+        if (index.Is(k, "(") && index.Match(k) == end - 1) { // parentheses around it all
+            ++k;
+            --end;
+        } else if (index.Is(k, "(") && index.Match(k) < end) { // (uint8_t*)name
+            castType(k + 1, index.Match(k));
+            k = index.Match(k) + 1;
+        } else if (index.IsIdentifier(k) && index.Text(k).ends_with("_cast") && index.Is(k + 1, "<")) {
+            const std::size_t from = k + 2;
+            while (k < end && !index.Is(k, "("))
+                ++k;
+            castType(from, k);
+            if (k >= end)
+                return std::nullopt;
+            end = std::min(end, index.Match(k));
+            ++k;
+        } else if (index.Is(k, "&")) {
+            addressOf = true;
+            ++k;
+        } else {
+            break;
+        }
+    }
+    if (k >= end || !index.IsIdentifier(k))
+        return std::nullopt;
+    glyph.Array = index.FindArray(index.Text(k), k);
+    if (glyph.Array == nullptr)
+        return std::nullopt;
+    glyph.Token = k;
+    std::vector<TTokenRange> subscripts;
+    std::size_t s = k + 1;
+    for (; s < end && index.Is(s, "["); s = index.Match(s) + 1)
+        subscripts.emplace_back(s + 1, index.Match(s));
+    const TArray& array = *glyph.Array;
+    if (s < end) {
+        // name + X on a flat array
+        if (!index.Is(s, "+") || !subscripts.empty() || addressOf || array.TwoDimensional)
+            return std::nullopt;
+        glyph.Flat = TTokenRange(s + 1, end);
+        return glyph;
+    }
+    if (array.TwoDimensional) {
+        if ((subscripts.size() == 1 && !addressOf) || (subscripts.size() == 2 && addressOf))
+            glyph.Row = subscripts[0];
+        else
+            return std::nullopt;
+    } else if (subscripts.size() == 1 && addressOf) {
+        glyph.Flat = subscripts[0];
+    } else if (!subscripts.empty() || addressOf) {
+        return std::nullopt;
+    }
+    return glyph;
+}
+
+std::string RangeText(const TSketchIndex& index, TTokenRange range) {
+    // As written, with one space wherever the source had any.
+    std::string text;
+    for (std::size_t k = range.first; k < range.second; ++k) {
+        const TToken& token = index.At(k);
+        if (k > range.first) {
+            const TToken& before = index.At(k - 1);
+            if (token.Offset > before.Offset + before.Text.size())
+                text += ' ';
+        }
+        text += token.Text;
+    }
+    return text;
+}
+
+std::optional<int> KeptSlot(std::optional<std::int64_t> value, int mask) {
+    if (!value)
+        return std::nullopt;
+    return static_cast<int>(static_cast<std::uint8_t>(static_cast<std::uint64_t>(*value)) & mask);
+}
+
+const TLoop* LoopOf(const TSketchIndex& index, const TCall& call, TTokenRange range) {
+    if (range.second != range.first + 1 || !index.IsIdentifier(range.first))
+        return nullptr;
+    for (auto it = call.Loops.rbegin(); it != call.Loops.rend(); ++it) {
+        if (it->Variable == index.Text(range.first))
+            return &*it;
+    }
+    return nullptr;
+}
+
+std::string Through(const TSketchIndex& index, const TEvent& event) {
+    if (event.Via.empty())
+        return {};
+    const TCall& outer = *event.Via.front();
+    return " (through " + std::string(index.Text(outer.Method)) + "() on line " +
+           std::to_string(index.LineOf(outer.Method)) + ")";
+}

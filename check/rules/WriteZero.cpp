@@ -1,0 +1,29 @@
+// write-zero: write(0) is ambiguous where the class brings Print's write overloads back (using
+// Print::write) and declares no write(int): a literal 0 is also a null 'const char*', so it does not
+// compile. Where the class declares only write(uint8_t), which hides Print's, or adds write(int), it does.
+#include "check/rules/Rules.h"
+#include "check/rules/Support.h"
+
+#include "glyphs/Literals.h"
+
+void CheckWriteZero(const TSketchIndex& index, TReport& report) {
+    for (const auto& function : index.Functions()) {
+        for (const auto& call : function.Calls) {
+            if (call.Plain || index.Text(call.Method) != "write" || call.Args.size() != 1)
+                continue;
+            const TDisplay* display = index.DisplayOf(call);
+            const auto [b, e] = call.Args[0];
+            // A null pointer constant is an integer literal: a character literal or a cast is not ambiguous.
+            if (display == nullptr || e != b + 1 || IntegerValue(index.Text(b)) != 0)
+                continue;
+            const std::string object(index.Text(call.Receiver));
+            ReportIf(
+                report, *display, [](const TLcdLibraryInfo& library) { return library.WriteZeroAmbiguous; },
+                TCheckRule::WriteZero, call.Receiver,
+                index.CallText(call) + "(" + std::string(index.Text(b)) +
+                    ") is ambiguous on this library: a literal 0 is also a null 'const char*', so it does "
+                    "not compile",
+                "use " + object + ".write(byte(0))");
+        }
+    }
+}
