@@ -40,17 +40,22 @@ void TReport::WarnInside(TCheckRule rule, std::size_t token, std::size_t offset,
 }
 
 void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size_t token) {
-    if (!IsEnabled(rule) || !IsEnabled(TCheckRule::UnknownLibrary))
+    if (!IsEnabled(TCheckRule::UnknownLibrary))
         return;
+    // The note stands at the first place any rule stopped at, switched off or not, so that switching a rule
+    // off removes it from the note and moves nothing.
     auto [it, inserted] = unknown_.try_emplace({index_.FileOf(token), display.Name}, TUnknown{token, {}});
     if (token < it->second.Token)
         it->second.Token = token;
-    it->second.Rules.insert(CheckRuleName(rule));
+    if (IsEnabled(rule))
+        it->second.Rules.insert(CheckRuleName(rule));
     (void)inserted;
 }
 
 std::vector<TFinding> TReport::Take() {
     for (const auto& [key, unknown] : unknown_) {
+        if (unknown.Rules.empty())
+            continue;
         const TDisplay* display = index_.Display(key.second);
         std::string rules;
         for (const auto rule : unknown.Rules)

@@ -896,9 +896,11 @@ const TDisplay* TSketchIndex::DisplayOf(const TCall& call) const {
 bool TSketchIndex::StartedAnywhere(const TDisplay& display) const {
     if (started_.contains(display.Name))
         return true;
-    // A start through a reference or a pointer: a receiver that is no display of the sketch.
+    // A start through a reference or a pointer (a function's parameter): another name of the same class,
+    // or a receiver of no known class.
     for (const auto receiver : started_) {
-        if (Display(receiver) == nullptr)
+        const TDisplay* other = Display(receiver);
+        if (other == nullptr || other->Class.empty() || other->Class == display.Class)
             return true;
     }
     return false;

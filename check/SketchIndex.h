@@ -128,8 +128,8 @@ public:
     // with createChar; nullptr for any other receiver.
     const TDisplay* DisplayOf(const TCall& call) const;
     const TDisplay* Display(std::string_view name) const;
-    // Whether any start method (begin, init) is called on the object anywhere, or on an object that is no
-    // display declared here (a reference parameter, a pointer).
+    // Whether any start method (begin, init) is called on the object anywhere, or on another name of its
+    // class (a reference parameter, a pointer) or of no known class.
     bool StartedAnywhere(const TDisplay& display) const;
 
     // The value all of the display's candidate libraries agree on; nullopt when there is none or they

@@ -144,7 +144,9 @@ std::vector<TLiteralChar> StringLiteralBytes(std::string_view token) {
                 value = (value << 4) | HexDigitValue(token[k]);
                 ++k;
             }
-            one = {value, i, k - i, static_cast<int>(k - i - 2)};
+            // "\x" with no digit is no escape a compiler takes: read as the letter.
+            one = k == i + 2 ? TLiteralChar{'x', i, 2, 0}
+                             : TLiteralChar{value, i, k - i, static_cast<int>(k - i - 2)};
         } else if (e >= '0' && e <= '7') {
             std::size_t k = i + 1;
             std::uint32_t value = 0;

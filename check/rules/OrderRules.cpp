@@ -74,7 +74,6 @@ void CheckCreateBeforeBegin(const TSketchIndex& index, TReport& report) {
                 " after " + beginText;
             ReportIf(report, display, ConstructorDoesNotStart, TCheckRule::CreateBeforeBegin, Place(event),
                      message, fix);
-            startedYet[object] = true; // once per display and run
         }
     }
 }

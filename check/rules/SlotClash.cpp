@@ -46,7 +46,12 @@ void CheckSlotClash(const TSketchIndex& index, TReport& report) {
             const std::string glyph = RangeText(index, call.Args[1]);
             if (const TLoop* loop = LoopOf(index, call, call.Args[0])) {
                 const long long count = loop->To - loop->From;
-                if (count > mask + 1) {
+                // A loop that runs past its table is that mistake first (table-overrun).
+                const auto glyphArgument = GlyphArgument(index, call);
+                const bool overruns =
+                    glyphArgument && glyphArgument->Row && LoopOf(index, call, *glyphArgument->Row) == loop &&
+                    glyphArgument->Array->Size >= 0 && loop->To > glyphArgument->Array->Size;
+                if (count > mask + 1 && !overruns) {
                     const int firstAgain = static_cast<int>((loop->From + mask + 1));
                     report.Warn(TCheckRule::SlotClash, call.Receiver,
                                 "this loop loads slots " + std::to_string(loop->From) + " to " +

@@ -52,6 +52,22 @@ const TCreateCharOverload* Picked(const TLcdLibraryInfo& library, std::size_t ar
     return exact ? exact : addsConst ? addsConst : dropsConst;
 }
 
+std::string_view ParameterText(TCharPointer takes) {
+    switch (takes) {
+    case TCharPointer::Bytes:
+        return "uint8_t*";
+    case TCharPointer::ConstBytes:
+        return "const uint8_t*";
+    case TCharPointer::Chars:
+        return "char*";
+    case TCharPointer::ConstChars:
+        return "const char*";
+    case TCharPointer::Ints:
+        return "int*";
+    }
+    return "";
+}
+
 enum class TOutcome { Fine, ReadsRamFromFlash, ReadsFlashFromRam };
 
 TOutcome OutcomeFor(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument, bool progmem) {
@@ -85,18 +101,38 @@ void CheckStorage(const TSketchIndex& index, TReport& report) {
             const std::string declared =
                 "'" + array.Name + "' (" + index.Where(array.Token, glyph->Token) + ")";
             const std::string object(index.Text(call.Receiver));
+            // The overload the library picks, for the message; where the libraries differ, no warning is
+            // given.
+            const TCreateCharOverload* picked =
+                display->Candidates.empty() ? nullptr
+                                            : Picked(*display->Candidates.front(), arguments, argument);
+            const std::string reader =
+                LibraryText(*display) + "'s " + "createChar" +
+                (picked ? "(uint8_t, " + std::string(ParameterText(picked->Takes)) + ")" : std::string());
             if (array.Progmem) {
+                // The library's own overload for flash, where it has one.
+                std::string flashCast;
+                if (!display->Candidates.empty()) {
+                    for (const auto& overload : display->Candidates.front()->CreateChar) {
+                        if (overload.Reads == TCharMemory::Flash &&
+                            static_cast<std::size_t>(overload.Arguments) == arguments &&
+                            (flashCast.empty() || PointerOf(overload.Takes).Element == array.Element))
+                            flashCast = overload.Takes == TCharPointer::ConstChars ? "(const char*)"
+                                                                                   : "(const uint8_t*)";
+                    }
+                }
                 ReportIf(
                     report, *display,
                     [&](const TLcdLibraryInfo& library) {
                         return OutcomeFor(library, arguments, argument, true) == TOutcome::ReadsRamFromFlash;
                     },
                     TCheckRule::ConstToRam, glyph->Token,
-                    declared +
-                        " is in PROGMEM, but the createChar it picks reads RAM: on AVR the characters show "
-                        "garbage",
-                    "copy it to a RAM buffer first (byte buffer[8]; memcpy_P(buffer, " + array.Name +
-                        ", 8);), or drop PROGMEM");
+                    declared + " is in PROGMEM, but " + reader +
+                        " reads RAM: on AVR the characters show garbage",
+                    flashCast.empty() ? "copy it to a RAM buffer first (byte buffer[8]; memcpy_P(buffer, " +
+                                            array.Name + ", 8);), or drop PROGMEM"
+                                      : "hand it over as " + flashCast + array.Name + ", which " +
+                                            LibraryText(*display) + " reads from PROGMEM");
             } else {
                 ReportIf(
                     report, *display,
@@ -104,9 +140,9 @@ void CheckStorage(const TSketchIndex& index, TReport& report) {
                         return OutcomeFor(library, arguments, argument, false) == TOutcome::ReadsFlashFromRam;
                     },
                     TCheckRule::RamToProgmem, glyph->Token,
-                    declared + " is in RAM, but the createChar it picks (for a " +
-                        (argument.Const ? "const " : "") + (argument.Element == E::Chars ? "char" : "byte") +
-                        " array) reads PROGMEM: on AVR the characters show garbage",
+                    declared + " is in RAM, but " + reader + ", which a " + (argument.Const ? "const " : "") +
+                        (argument.Element == E::Chars ? "char" : "byte") +
+                        " array picks, reads PROGMEM: on AVR the characters show garbage",
                     argument.Const ? "declare '" + array.Name + "' PROGMEM, or drop const"
                                    : "declare '" + array.Name + "' as byte, or put it in PROGMEM");
             }

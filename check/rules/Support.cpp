@@ -78,7 +78,9 @@ std::optional<TGlyphArgument> GlyphArgument(const TSketchIndex& index, const TCa
         else
             return std::nullopt;
     } else if (subscripts.size() == 1 && addressOf) {
-        glyph.Flat = subscripts[0];
+        // &name[0] is the array itself.
+        if (index.Value(subscripts[0].first, subscripts[0].second) != 0)
+            glyph.Flat = subscripts[0];
     } else if (!subscripts.empty() || addressOf) {
         return std::nullopt;
     }
@@ -122,4 +124,14 @@ std::string Through(const TSketchIndex& index, const TEvent& event) {
     const TCall& outer = *event.Via.front();
     return " (through " + std::string(index.Text(outer.Method)) + "() on line " +
            std::to_string(index.LineOf(outer.Method)) + ")";
+}
+
+std::string LibraryText(const TDisplay& display) {
+    std::string names;
+    for (std::size_t i = 0; i < display.Candidates.size(); ++i)
+        names += (i == 0                               ? ""
+                  : i + 1 == display.Candidates.size() ? " and "
+                                                       : ", ") +
+                 std::string(display.Candidates[i]->Name);
+    return names.empty() ? "this library" : names;
 }

@@ -70,5 +70,8 @@ void ReportIf(TReport& report, const TDisplay& display, F fact, TCheckRule rule,
     }
 }
 
+// The library the display belongs to, by name: "LiquidCrystal_I2C 1.1.2"; several joined with "and".
+std::string LibraryText(const TDisplay& display);
+
 // " (through loadIcons() on line 30)" for an event reached through the sketch's own functions.
 std::string Through(const TSketchIndex& index, const TEvent& event);

@@ -20,8 +20,9 @@ void CheckWriteZero(const TSketchIndex& index, TReport& report) {
             ReportIf(
                 report, *display, [](const TLcdLibraryInfo& library) { return library.WriteZeroAmbiguous; },
                 TCheckRule::WriteZero, call.Receiver,
-                index.CallText(call) + "(" + std::string(index.Text(b)) +
-                    ") is ambiguous on this library: a literal 0 is also a null 'const char*', so it does "
+                index.CallText(call) + "(" + std::string(index.Text(b)) + ") is ambiguous on " +
+                    LibraryText(*display) +
+                    ": a literal 0 is also a null 'const char*', so it does "
                     "not compile",
                 "use " + object + ".write(byte(0))");
         }

@@ -54,6 +54,7 @@ class TestCheck : public QObject {
 private slots:
     void corpus_data();
     void corpus();
+    void sketchFolderIsOneProgram();
     void eachRuleSwitchesOffAlone();
     void rules_data();
     void rules();
@@ -82,6 +83,24 @@ void TestCheck::corpus() {
     QCOMPARE(Formatted(Check(source, sketch.toStdString())), expected);
 }
 
+// The files of a sketch folder are one program: the display started in one tab, characters loaded by a
+// helper of another, arrays declared in a header.
+void TestCheck::sketchFolderIsOneProgram() {
+    const QString folder = kSketches + QStringLiteral("/folders/weather/");
+    std::vector<QByteArray> texts;
+    std::vector<TSketchSource> files;
+    for (const char* name : {"weather.ino", "display.ino", "icons.h"}) {
+        texts.push_back(ReadAll(folder + QLatin1String(name)));
+        QVERIFY(!texts.back().isEmpty());
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        files.push_back(
+            {std::string("folders/weather/") + std::array{"weather.ino", "display.ino", "icons.h"}[i],
+             std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size()))});
+    QCOMPARE(Formatted(CheckSketch(files)),
+             QString::fromUtf8(ReadAll(kSketches + QStringLiteral("/folders/weather.expected"))));
+}
+
 // Switching one rule off removes that rule's findings and no other.
 void TestCheck::eachRuleSwitchesOffAlone() {
     for (const auto& file : CorpusFiles()) {
@@ -107,52 +126,113 @@ void TestCheck::rules_data() {
     const QByteArray lc = "#include <LiquidCrystal.h>\nLiquidCrystal lcd(12, 11, 5, 4, 3, 2);\n";
     const QByteArray hd = "#include <hd44780.h>\nhd44780_I2Cexp lcd;\n";
     const QByteArray i2c = "#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(0x27, 16, 2);\n";
+    const QByteArray pcf = "#include <LiquidCrystal_PCF8574.h>\nLiquidCrystal_PCF8574 lcd(0x27);\n";
 
-    // write(0): only an integer literal zero is ambiguous, and only where write has the overloads.
+    // write(0): only an integer literal zero, and only where the library makes it ambiguous.
     QTest::newRow("write zero forms")
         << lc + "void f() { lcd.write(0); lcd.write(0b0); lcd.write(00);\n"
                 "lcd.write(B0); lcd.write('\\0'); lcd.write(byte(0)); lcd.write(0.0); }\n"
         << QStringList{"3:12 write-zero", "3:26 write-zero", "3:42 write-zero", "4:1 write-zero"};
-    QTest::newRow("write zero on hd44780") << hd + "void f() { lcd.write(0); }\n" << QStringList{};
+    QTest::newRow("write zero compiles on hd44780") << hd + "void f() { lcd.write(0); }\n" << QStringList{};
+    QTest::newRow("write zero compiles on LiquidCrystal_I2C")
+        << i2c + "void f() { lcd.init(); lcd.write(0); }\n"
+        << QStringList{};
+    QTest::newRow("write zero compiles on LiquidCrystal_PCF8574")
+        << pcf + "void f() { lcd.begin(16, 2); lcd.write(0); }\n"
+        << QStringList{};
     QTest::newRow("write zero on Serial") << lc + "void f() { Serial.write(0); }\n" << QStringList{};
 
-    // A zero byte ends a printed string; other escapes that look like it do not.
+    // A zero byte ends a printed string; other escapes that look like it do not. \x takes every hex digit.
     QTest::newRow("zero escapes")
         << lc + "void f() {\nlcd.print(\"a\\000\");\nlcd.print(\"\\u0000\");\nlcd.print(\"b\" \"\\0001\");\n"
                 "lcd.println(\"\\x0\");\n}\n"
         << QStringList{"4:13 nul-in-string", "5:12 nul-in-string", "6:16 nul-in-string",
                        "7:14 nul-in-string"};
     QTest::newRow("not zero bytes")
-        << lc +
-               "void f() { lcd.print(\"\\x00A\\01\\\\0\"); lcd.print(R\"(\\0)\"); lcd.write(\"\\0\\1\", 2);\n"
-               "lcd.print(\"\\x\"); lcd.print(u8\"\\1\"); }\n"
+        << lc + "void f() { lcd.print(\"\\x0A\\01\\\\0\"); lcd.print(R\"(\\0)\"); lcd.write(\"\\0\\1\", 2);\n"
+                "lcd.print(\"\\x\"); lcd.print(u8\"\\1\"); }\n"
         << QStringList{};
     QTest::newRow("zero byte after a spliced line") << lc + "void f() { lcd.print(\"ab\\\ncd\\0\"); }\n"
                                                     << QStringList{"4:3 nul-in-string"};
+    QTest::newRow("hex escapes that swallow")
+        << lc + "void f() { lcd.print(\"\\x00C\"); lcd.print(\"\\x01\" \"Fan\"); lcd.print(\"\\x0C\"); "
+                "lcd.print(F(\"ab\\x01Fa\")); }\n"
+        << QStringList{"3:23 hex-escape", "3:91 hex-escape"};
 
-    // Slots: literals, named constants and loop bounds.
-    QTest::newRow("slot constants") << lc + "#define SLOT 9\nconst int kLast = 7;\nvoid f() { "
-                                            "lcd.createChar(SLOT, x); lcd.createChar(-1, x);\n"
-                                            "lcd.createChar(kLast, x); }\n"
-                                    << QStringList{"5:27 slot-range", "5:52 slot-range"};
-    QTest::newRow("nine literal slots")
-        << lc + "void f() { lcd.createChar(0, a); lcd.createChar(1, a); lcd.createChar(2, a); "
-                "lcd.createChar(3, a);\n"
-                "lcd.createChar(4, a); lcd.createChar(5, a); lcd.createChar(6, a); lcd.createChar(7, a);\n"
-                "lcd.createChar(7, b); lcd.createChar(8, a); }\n"
-        << QStringList{"5:23 too-many-slots", "5:38 slot-range"};
+    // Slots are kept to their low 3 bits: 8 is slot 0. A clash is two characters in one slot unseen.
+    QTest::newRow("slot 8 alone") << lc + "void f() { lcd.createChar(8, a); lcd.home(); lcd.write(8); }\n"
+                                  << QStringList{};
+    QTest::newRow("slot 9 over slot 1")
+        << lc + "void f() { lcd.createChar(1, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(1); }\n"
+        << QStringList{"4:16 slot-clash"};
+    QTest::newRow("one slot reloaded on purpose")
+        << lc + "void f() { lcd.createChar(0, a); lcd.home(); lcd.write(byte(0));\n"
+                "lcd.createChar(0, b); lcd.home(); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("shown before the slot is reused")
+        << lc + "void f() { lcd.createChar(1, a); lcd.home(); lcd.write(1);\nlcd.createChar(9, b); }\n"
+        << QStringList{};
+    QTest::newRow("slot literals past 64 bits")
+        << lc + "void f() { lcd.createChar(7, a);\nlcd.createChar(0xFFFFFFFFFFFFFFFF, b);\n"
+                "lcd.createChar(0x7fffffffffffffff, c); }\n"
+        << QStringList{"4:16 slot-clash", "5:16 slot-clash"};
+    QTest::newRow("slot constants") << lc + "#define SLOT 9\nconst int kFirst = 1;\nvoid f() { "
+                                            "lcd.createChar(kFirst, x);\nlcd.createChar(SLOT, y); }\n"
+                                    << QStringList{"6:16 slot-clash"};
     QTest::newRow("loop up to 8 inclusive")
         << lc + "void f() { for (byte i = 0; i <= 8; ++i) lcd.createChar(i, g[i]); }\n"
-        << QStringList{"3:42 too-many-slots"};
+        << QStringList{"3:42 slot-clash"};
     QTest::newRow("the same slots in two functions")
         << lc + "void f() { for (int i = 0; i < 8; i++) lcd.createChar(i, a[i]); }\n"
                 "void g() { for (int i = 0; i < 8; i++) lcd.createChar(i, b[i]); }\n"
         << QStringList{};
 
-    // Order within a function: begin, createChar, then a position before printing.
-    QTest::newRow("createChar in a helper") << lc + "void load() { lcd.createChar(0, a); }\nvoid setup() { "
-                                                    "lcd.begin(16, 2); load(); lcd.home(); }\n"
-                                            << QStringList{};
+    // Tables loaded in a loop: the loop must stop at the table's end.
+    QTest::newRow("loop bounded by sizeof")
+        << lc + "byte g[3][8];\nvoid f() { for (byte i = 0; i < sizeof(g); i++) lcd.createChar(i, g[i]); }\n"
+        << QStringList{"4:49 table-overrun"};
+    QTest::newRow("loop bounded by the count")
+        << lc + "byte g[3][8];\nvoid f() { for (byte i = 0; i < sizeof(g) / sizeof(g[0]); i++) "
+                "lcd.createChar(i, g[i]); }\n"
+        << QStringList{};
+    QTest::newRow("flat table past its end")
+        << lc + "byte t[24] = {0};\nvoid f() { for (int i = 0; i < 4; i++) lcd.createChar(i, t + i * 8); }\n"
+        << QStringList{"4:40 table-overrun"};
+    QTest::newRow("flat table within")
+        << lc + "const int N = 3;\nbyte t[N * 8] = {0};\n"
+                "void f() { for (int i = 0; i < N; i++) lcd.createChar(i, &t[i * 8]); }\n"
+        << QStringList{};
+
+    // Order: begin, createChar, then a position before printing; through the sketch's own functions.
+    QTest::newRow("createChar before begin on LiquidCrystal, whose constructor starts it")
+        << lc + "void setup() { lcd.createChar(0, a); lcd.begin(16, 2); lcd.clear(); }\n"
+        << QStringList{};
+    QTest::newRow("each createChar before init")
+        << i2c + "void setup() { lcd.createChar(0, a);\nlcd.createChar(1, b);\nlcd.init(); lcd.clear(); }\n"
+        << QStringList{"3:16 create-before-begin", "4:1 create-before-begin"};
+    QTest::newRow("init, then a helper loads")
+        << i2c + "void load() { lcd.createChar(0, a); }\nvoid setup() { lcd.init(); load(); lcd.home(); }\n"
+        << QStringList{};
+    QTest::newRow("helpers: start, then load")
+        << i2c + "void start() { lcd.init(); }\nvoid load() { lcd.createChar(0, a); }\n"
+                 "void setup() { start(); load(); lcd.home(); }\n"
+        << QStringList{};
+    QTest::newRow("helpers: load, then start")
+        << i2c + "void start() { lcd.init(); }\nvoid load() { lcd.createChar(0, a); }\n"
+                 "void setup() { load(); start(); lcd.home(); }\n"
+        << QStringList{"5:16 create-before-begin"};
+    QTest::newRow("a helper two levels down")
+        << i2c + "void load() { lcd.createChar(0, a); }\nvoid prepare() { load(); }\n"
+                 "void setup() { prepare(); lcd.init(); }\n"
+        << QStringList{"5:16 create-before-begin"};
+    QTest::newRow("never started") << i2c + "void setup() { lcd.createChar(0, a); lcd.home(); }\n"
+                                   << QStringList{"3:16 never-started"};
+    QTest::newRow("started by its constructor") << lc + "void setup() { lcd.createChar(0, a); lcd.home(); }\n"
+                                                << QStringList{};
+    QTest::newRow("started through a reference")
+        << i2c + "void start(LiquidCrystal_I2C& d) { d.init(); }\nvoid setup() { start(lcd); "
+                 "lcd.createChar(0, a); lcd.home(); }\n"
+        << QStringList{};
     QTest::newRow("a helper's createChar carried from setup into loop")
         << lc + "void load() { lcd.createChar(0, a); }\nvoid setup() { lcd.begin(16, 2); load(); }\n"
                 "void loop() { lcd.print(\"x\"); }\n"
@@ -169,12 +249,22 @@ void TestCheck::rules_data() {
     QTest::newRow("hd44780 restores the cursor")
         << hd + "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.print(\"x\"); }\n"
         << QStringList{};
-    QTest::newRow("each createChar before begin")
-        << lc + "void setup() { lcd.createChar(0, a);\nlcd.createChar(1, b);\nlcd.begin(16, 2); lcd.clear(); "
-                "}\n"
-        << QStringList{"3:16 create-before-begin", "4:1 create-before-begin"};
 
-    // Glyph arrays: rows of a table, the address of the first value, casts.
+    // Character arrays: C fills a sized array; an unsized one is as long as its values; buffers are not
+    // character constants.
+    QTest::newRow("sized array with fewer values")
+        << lc + "byte bell[8] = {4, 14, 14, 14, 31, 0, 4};\nvoid f() { lcd.createChar(0, bell); }\n"
+        << QStringList{};
+    QTest::newRow("unsized array with fewer values")
+        << lc + "byte bell[] = {4, 14, 14, 14, 31, 0, 4};\nvoid f() { lcd.createChar(0, bell); }\n"
+        << QStringList{"4:30 bad-glyph"};
+    QTest::newRow("braces without =") << lc + "byte drop[]{4, 4, 10, 10, 17, 17, 14};\n"
+                                              "void f() { lcd.createChar(0, drop); }\n"
+                                      << QStringList{"4:30 bad-glyph"};
+    QTest::newRow("buffer filled at run time")
+        << lc + "char buf[8] = {0};\nvoid f() { for (int r = 0; r < 8; r++) buf[r] = r;\n"
+                "lcd.createChar(0, (uint8_t*)buf); }\n"
+        << QStringList{};
     QTest::newRow("short rows of a table") << lc + "byte g[][7] = {{1, 2, 3, 4, 5, 6, 7}};\nvoid f() { "
                                                    "lcd.createChar(0, g[0]); lcd.createChar(1, g[0]); }\n"
                                            << QStringList{"4:30 bad-glyph"};
@@ -184,45 +274,60 @@ void TestCheck::rules_data() {
     QTest::newRow("negative value")
         << lc + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, -1};\nvoid f() { lcd.createChar(0, g); }\n"
         << QStringList{"4:30 bad-glyph"};
-    QTest::newRow("a cast hides const but not PROGMEM")
-        << lc + "const byte a[8] = {0};\nconst byte b[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
-                "void f() { lcd.createChar(0, (byte*)a); lcd.createChar(1, (uint8_t*)b); }\n"
-        << QStringList{"5:37 bad-glyph", "5:69 const-to-ram"};
+    QTest::newRow("a static member defined with its class name")
+        << lc + "struct Icons { static uint8_t bell[]; };\nuint8_t Icons::bell[] = {4, 14, 14};\n"
+                "void f() { lcd.createChar(0, Icons::bell); }\n"
+        << QStringList{};
+
+    // Which memory the picked overload reads, by the library's own overloads.
+    QTest::newRow("a cast does not move PROGMEM")
+        << lc + "const byte b[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
+                "void f() { lcd.createChar(1, (uint8_t*)b); }\n"
+        << QStringList{"4:40 const-to-ram"};
+    QTest::newRow("a const array in RAM is the compiler's to report")
+        << lc + "const byte a[8] = {0};\nvoid f() { lcd.createChar(0, a); }\n"
+        << QStringList{};
     QTest::newRow("LiquidCrystal_I2C reads PROGMEM char arrays")
         << i2c +
                "const char a[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\nchar b[8] = {0, 0, 0, 0, 0, 0, 0, 0};\n"
                "const unsigned char c[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
-               "void f() { lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, c); }\n"
-        << QStringList{"6:52 ram-to-progmem", "6:74 const-to-ram"};
-
+               "void f() { lcd.init(); lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, c); }\n"
+        << QStringList{"6:64 ram-to-progmem", "6:86 const-to-ram"};
+    QTest::newRow("LiquidCrystal_PCF8574 reads const arrays from flash")
+        << pcf + "const byte a[8] = {0};\nconst byte b[8] PROGMEM = {0};\nbyte c[8] = {0};\n"
+                 "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, "
+                 "c); }\n"
+        << QStringList{"6:48 ram-to-progmem"};
     QTest::newRow("casts choose the overload")
-        << hd +
-               "const uint8_t a[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
-               "void f() { lcd.createChar(0, (uint8_t*)a); lcd.createChar(1, (const uint8_t*)a); }\n"
-               "LiquidCrystal_I2C i2c(0x27, 16, 2);\n"
-               "void g() { i2c.createChar(0, (const unsigned char*)a); i2c.createChar(1, (const char*)a); }\n"
-        << QStringList{"4:40 const-to-ram", "6:52 const-to-ram"};
+        << hd + "const uint8_t a[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
+                "void f() { lcd.begin(16, 2); lcd.createChar(0, (uint8_t*)a); lcd.createChar(1, (const "
+                "uint8_t*)a); }\n"
+                "LiquidCrystal_I2C i2c(0x27, 16, 2);\n"
+                "void g() { i2c.init(); i2c.createChar(0, (const unsigned char*)a); i2c.createChar(1, (const "
+                "char*)a); }\n"
+        << QStringList{"4:58 const-to-ram", "6:64 const-to-ram"};
 
-    // Which library: declarations, aliases, includes, and saying so where it cannot be told.
+    // Which library: declarations, aliases, includes, and one note where it cannot be told.
     QTest::newRow("typedef of a library class")
         << QByteArray(
-               "typedef LiquidCrystal_I2C Screen;\nScreen lcd(0x27, 16, 2);\nvoid f() { lcd.write(0); }\n")
+               "typedef LiquidCrystal Screen;\nScreen lcd(1, 2, 3, 4, 5, 6);\nvoid f() { lcd.write(0); }\n")
         << QStringList{"3:12 write-zero"};
     QTest::newRow("pointer to a library class")
         << QByteArray(
-               "LiquidCrystal_PCF8574* lcd = new LiquidCrystal_PCF8574(0x27);\nvoid f() { lcd->write(0); }\n")
+               "LiquidCrystal* lcd = new LiquidCrystal(1, 2, 3, 4, 5, 6);\nvoid f() { lcd->write(0); }\n")
         << QStringList{"2:12 write-zero"};
     QTest::newRow("undeclared object, one library included")
-        << QByteArray("#include <hd44780.h>\nvoid f() { lcd.createChar(0, a); lcd.write(0); }\n")
+        << QByteArray(
+               "#include <hd44780.h>\nvoid f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.write(0); }\n")
         << QStringList{};
     QTest::newRow("undeclared object, two libraries included")
         << QByteArray("#include <LiquidCrystal.h>\n#include <LiquidCrystal_I2C.h>\n"
                       "void f() { lcd.createChar(0, a); lcd.write(0); }\n")
-        << QStringList{"3:34 print-after-create (note)", "3:34 write-zero (note)"};
+        << QStringList{"3:12 unknown-library (note)"};
     QTest::newRow("same name, two libraries")
         << QByteArray("LiquidCrystal lcd(1, 2, 3, 4, 5, 6);\nvoid g(hd44780_I2Cexp& lcd) { lcd.write(0); "
                       "lcd.createChar(0, a); }\n")
-        << QStringList{"2:31 write-zero (note)"};
+        << QStringList{"2:31 unknown-library (note)"};
 
     // The 5 x 10 font: rows from begin or the constructor, through a named constant.
     QTest::newRow("5x10 in the constructor")
@@ -239,6 +344,8 @@ void TestCheck::rules_data() {
     QTest::newRow("else branch of #if 0 is code")
         << lc + "#if 0\nvoid f() { lcd.write(0); }\n#else\nvoid f() { lcd.write(0); }\n#endif\n"
         << QStringList{"6:12 write-zero"};
+    QTest::newRow("#if false is left out") << lc + "#if false\nvoid f() { lcd.write(0); }\n#endif\n"
+                                           << QStringList{};
     QTest::newRow("class members and lambdas")
         << lc + "struct Ui { void show() { lcd.write(0); } };\nauto g = []() { lcd.write(0); };\n"
         << QStringList{"3:27 write-zero", "4:17 write-zero"};

@@ -54,33 +54,41 @@ void TestCheckCommand::run_data() {
     QTest::addColumn<QByteArray>("out");
     QTest::addColumn<QByteArray>("err"); // a part of standard error; empty: nothing at all
 
-    const QByteArray slotRange = ReadAll(kSketches + "/slot-range.expected");
+    const QByteArray slotRange = ReadAll(kSketches + "/slot-clash.expected");
     const QByteArray writeZero = ReadAll(kSketches + "/write-zero.expected");
     const QByteArray unknown = ReadAll(kSketches + "/unknown-library.expected");
-    QVERIFY(!slotRange.isEmpty() && !writeZero.isEmpty() && !unknown.isEmpty());
+    const QByteArray folder = ReadAll(kSketches + "/folders/weather.expected");
+    QVERIFY(!slotRange.isEmpty() && !writeZero.isEmpty() && !unknown.isEmpty() && !folder.isEmpty());
 
-    QTest::newRow("mistakes") << QStringList{"slot-range.ino", "write-zero.ino"} << QByteArray() << 1
+    QTest::newRow("mistakes") << QStringList{"slot-clash.ino", "write-zero.ino"} << QByteArray() << 1
                               << slotRange + writeZero << QByteArray();
-    QTest::newRow("clean") << QStringList{"slot-range.fixed.ino", "write-zero.fixed.ino"} << QByteArray() << 0
+    QTest::newRow("clean") << QStringList{"slot-clash.fixed.ino", "write-zero.fixed.ino"} << QByteArray() << 0
                            << QByteArray() << QByteArray();
     QTest::newRow("notes only") << QStringList{"unknown-library.cpp"} << QByteArray() << 0 << unknown
                                 << QByteArray();
-    QTest::newRow("standard input") << QStringList{"-"} << ReadAll(kSketches + "/slot-range.ino") << 1
-                                    << QByteArray(slotRange).replace("slot-range.ino:", "<stdin>:")
+    QTest::newRow("standard input") << QStringList{"-"} << ReadAll(kSketches + "/slot-clash.ino") << 1
+                                    << QByteArray(slotRange).replace("slot-clash.ino:", "<stdin>:")
                                     << QByteArray();
+    // A sketch folder is one program: its tabs joined as the Arduino build joins them, the headers beside.
+    QTest::newRow("sketch folder") << QStringList{"folders/weather"} << QByteArray() << 1 << folder
+                                   << QByteArray();
+    QTest::newRow("files of one sketch folder")
+        << QStringList{"folders/weather/weather.ino", "folders/weather/display.ino",
+                       "folders/weather/icons.h"}
+        << QByteArray() << 1 << folder << QByteArray();
     QTest::newRow("rule switched off") << QStringList{"--disable", "write-zero", "write-zero.ino"}
                                        << QByteArray() << 0 << QByteArray() << QByteArray();
     QTest::newRow("rules switched off by a list")
-        << QStringList{"--disable", "slot-range,write-zero", "slot-range.ino", "write-zero.ino"}
+        << QStringList{"--disable", "slot-clash,write-zero", "slot-clash.ino", "write-zero.ino"}
         << QByteArray() << 0 << QByteArray() << QByteArray();
     // The readable files are still checked; the unreadable one decides the status.
-    QTest::newRow("unreadable file") << QStringList{"missing.ino", "slot-range.ino"} << QByteArray() << 2
+    QTest::newRow("unreadable file") << QStringList{"missing.ino", "slot-clash.ino"} << QByteArray() << 2
                                      << slotRange
                                      << QByteArray("glyphkiln-cli: error: cannot read 'missing.ino'");
-    QTest::newRow("unknown rule") << QStringList{"--disable", "write0", "slot-range.ino"} << QByteArray() << 2
+    QTest::newRow("unknown rule") << QStringList{"--disable", "write0", "slot-clash.ino"} << QByteArray() << 2
                                   << QByteArray() << QByteArray("unknown rule 'write0'; the rules are");
     QTest::newRow("no file") << QStringList{} << QByteArray() << 2 << QByteArray() << QByteArray("FILE");
-    QTest::newRow("unknown format") << QStringList{"--format", "xml", "slot-range.ino"} << QByteArray() << 2
+    QTest::newRow("unknown format") << QStringList{"--format", "xml", "slot-clash.ino"} << QByteArray() << 2
                                     << QByteArray() << QByteArray("--format");
 }
 
@@ -106,19 +114,19 @@ void TestCheckCommand::jsonHoldsEveryFinding() {
     const QJsonDocument document = QJsonDocument::fromJson(result.Out, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonArray findings = document.array();
-    QCOMPARE(findings.size(), 7);
+    QCOMPARE(findings.size(), 4);
     const QJsonObject first = findings.first().toObject();
     QCOMPARE(first.value("file").toString(), QStringLiteral("bad-glyph.ino"));
     QCOMPARE(first.value("line").toInt(), 16);
     QCOMPARE(first.value("column").toInt(), 21);
     QCOMPARE(first.value("severity").toString(), QStringLiteral("warning"));
     QCOMPARE(first.value("rule").toString(), QStringLiteral("bad-glyph"));
-    QVERIFY(first.value("message").toString().startsWith("'drop' (line 8) has 7 values"));
+    QVERIFY(first.value("message").toString().startsWith("'drop' (line 8) has 7 bytes"));
     QVERIFY(first.value("fix").toString().startsWith("give 'drop' 8 values"));
     const QJsonObject last = findings.last().toObject();
     QCOMPARE(last.value("file").toString(), QStringLiteral("unknown-library.cpp"));
     QCOMPARE(last.value("severity").toString(), QStringLiteral("note"));
-    QCOMPARE(last.value("rule").toString(), QStringLiteral("write-zero"));
+    QCOMPARE(last.value("rule").toString(), QStringLiteral("unknown-library"));
 }
 
 // Every sketch that glyphkiln-cli sketch writes, for each library, storage and font, checks clean.

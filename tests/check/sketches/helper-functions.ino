@@ -1,7 +1,8 @@
 // Lift controller: the arrows are loaded by a helper function, and setup() calls it at the wrong moments.
-#include <LiquidCrystal.h>
+#include <Wire.h>
+#include <LiquidCrystal_I2C.h>
 
-LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+LiquidCrystal_I2C lcd(0x27, 16, 2);
 
 byte up[8] = {0x04, 0x0e, 0x15, 0x04, 0x04, 0x04, 0x04, 0x00};
 byte down[8] = {0x04, 0x04, 0x04, 0x04, 0x15, 0x0e, 0x04, 0x00};
@@ -19,7 +20,7 @@ void showFloor(int floor) {
 
 void setup() {
   loadArrows();
-  lcd.begin(16, 2);
+  lcd.init();
   showFloor(0);
   loadArrows();
   lcd.write(byte(0));

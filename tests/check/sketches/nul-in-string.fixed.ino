@@ -19,8 +19,8 @@ void setup() {
   lcd.setCursor(0, 1);
   lcd.print(F("charging "));
   lcd.write(byte(0));
-  // Escapes that are not a zero byte: \x00A is one character (10), \01 is 1, "\\0" is a backslash and 0.
-  lcd.print("\x00A\01\\0");
+  // Escapes that are not a zero byte: \x0A is 10, \01 is 1, "\\0" is a backslash and 0.
+  lcd.print("\x0A\01\\0");
 }
 
 void loop() {}
