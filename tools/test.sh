@@ -35,9 +35,13 @@ if [[ "$fuzz_seconds" -gt 0 ]]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   mkdir -p build-fuzz/artifacts
-  targets=()
-  for seeds in fuzz/corpus/*/; do
-    targets+=("$(basename "$seeds")")
+  # Each target's seeds: its folder under fuzz/corpus; the checker takes the sketches its tests read.
+  targets=(check)
+  declare -A seeds=([check]=tests/check/sketches)
+  for folder in fuzz/corpus/*/; do
+    target=$(basename "$folder")
+    targets+=("$target")
+    seeds[$target]=fuzz/corpus/$target
   done
   pids=()
   for target in "${targets[@]}"; do
@@ -45,7 +49,7 @@ if [[ "$fuzz_seconds" -gt 0 ]]; then
     # A small quarantine keeps the window-building target fast; a stuck input fails after 30 s.
     ASAN_OPTIONS=quarantine_size_mb=16 build-fuzz/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" \
       -timeout=30 -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" \
-      "$work/$target" "fuzz/corpus/$target" >"$work/$target.log" 2>&1 &
+      "$work/$target" "${seeds[$target]}" >"$work/$target.log" 2>&1 &
     pids+=($!)
   done
   failed=0
