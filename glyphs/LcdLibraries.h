@@ -36,10 +36,13 @@ struct TCreateCharOverload {
     TCharMemory Reads = TCharMemory::Ram;
     int Arguments = 2;            // a third argument (a memory flag, a length) makes 3
     std::string_view Declaration; // as the header declares it
+    // The versions that declare it, when not every version the record covers does; empty for all.
+    std::string_view OnlyIn;
 };
 
 struct TLcdLibraryInfo {
     TLcdLibraryId Id{};
+    std::string_view Key;    // a short handle: the folder of its test stand-in, the tests' and tools' name
     std::string_view Name;   // as users know it, with the version read
     std::string_view Source; // where it was read: repository, version, files
     std::span<const std::string_view> Headers;
@@ -50,20 +53,33 @@ struct TLcdLibraryInfo {
     std::span<const int> ConstructorArguments;
     std::span<const std::string_view> StartMethods;
     std::span<const std::string_view> OwnMethods;
+    // Names (constants, enumerators) that only this variant's header declares, as a sketch writes them.
+    std::span<const std::string_view> OwnNames;
 
-    bool ConstructorStarts = false;  // the constructor already initialises the controller
-    std::string_view Backlight;      // the call that turns the backlight on; empty for none
-    bool WriteZeroAmbiguous = false; // write(0) does not compile
+    bool ConstructorStarts = false; // the constructor already initialises the controller
+    std::string_view Backlight; // the call that turns the backlight on, as a sketch writes it; empty for none
+    bool StartTurnsBacklightOn = false; // the start method (or the constructor) already turns it on
+    bool WriteZeroAmbiguous = false;    // write(0) does not compile
     std::span<const TCreateCharOverload> CreateChar;
     bool CreateCharLeavesCgram = true; // the address counter is left in character RAM after createChar
+    bool CreateCharMovesHome = false;  // createChar ends with the cursor at (0, 0), not where it was
     int SlotMask = 7;                  // createChar keeps slot & SlotMask
+    bool SlotClamped = false;          // createChar clamps the slot to 0..SlotMask instead of masking it
+    // A method of another name that loads a character from program memory; empty for none.
+    std::string_view FlashLoader;
+    // The public method that sends any instruction to the controller; empty when there is none.
+    std::string_view Command;
     // The 5 x 10 font: the constant begin() (or the constructor) takes, as a sketch writes it; empty when
     // the library has none.
     std::string_view TallFont;
+    // Where the library's constants live, as a sketch qualifies them (hd44780's are class members).
+    std::string_view ConstantScope;
 };
 
 std::span<const TLcdLibraryInfo> LcdLibraries();
 const TLcdLibraryInfo& LcdLibrary(TLcdLibraryId id);
+// The record with that Key, or none.
+const TLcdLibraryInfo* LcdLibraryByKey(std::string_view key);
 
 // The records whose Classes hold the class name, or whose Headers hold the header's file name (no folder).
 bool HasClass(const TLcdLibraryInfo& library, std::string_view className);

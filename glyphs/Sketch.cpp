@@ -1,5 +1,7 @@
 #include "glyphs/Sketch.h"
 
+#include "glyphs/LcdLibraries.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -54,9 +56,55 @@ bool IsTakenName(std::string_view name) {
     return false;
 }
 
-bool ReadsProgmem(TLcdLibrary library) {
-    return library == TLcdLibrary::LiquidCrystalI2C || library == TLcdLibrary::Hd44780I2Cexp;
+// What the sketch writer targets for each library of the command line: the record of the library table
+// that has its facts, the class it uses and, for an i/o class in a folder of its own, that header.
+struct TTarget {
+    TLcdLibrary Library;
+    TLcdLibraryId Record;
+    std::string_view Class;
+    std::string_view ClassHeader;
+};
+
+constexpr TTarget kTargets[] = {
+    {TLcdLibrary::LiquidCrystal, TLcdLibraryId::LiquidCrystal, "LiquidCrystal", ""},
+    {TLcdLibrary::LiquidCrystalI2C, TLcdLibraryId::LiquidCrystalI2C, "LiquidCrystal_I2C", ""},
+    {TLcdLibrary::Hd44780I2Cexp, TLcdLibraryId::Hd44780, "hd44780_I2Cexp", "hd44780ioClass/hd44780_I2Cexp.h"},
+    {TLcdLibrary::LiquidCrystalPcf8574, TLcdLibraryId::LiquidCrystalPcf8574V2, "LiquidCrystal_PCF8574", ""},
+};
+
+const TTarget& TargetFor(TLcdLibrary library) {
+    for (const auto& target : kTargets) {
+        if (target.Library == library)
+            return target;
+    }
+    return kTargets[0];
 }
+
+// The createChar that reads a const array from program memory in every version the record covers, or none.
+const TCreateCharOverload* FlashOverload(const TLcdLibraryInfo& library) {
+    for (const auto& overload : library.CreateChar) {
+        if (overload.Reads == TCharMemory::Flash && overload.Arguments == 2 && overload.OnlyIn.empty() &&
+            (overload.Takes == TCharPointer::ConstBytes || overload.Takes == TCharPointer::ConstChars))
+            return &overload;
+    }
+    return nullptr;
+}
+
+// A createChar that takes a const uint8_t array (and reads it from program memory).
+bool ConstBytesReadFlash(const TLcdLibraryInfo& library) {
+    return std::any_of(library.CreateChar.begin(), library.CreateChar.end(), [](const auto& overload) {
+        return overload.Takes == TCharPointer::ConstBytes && overload.Reads == TCharMemory::Flash;
+    });
+}
+
+// The library's name as its main header has it: hd44780, LiquidCrystal_PCF8574, ...
+std::string_view ShortName(const TLcdLibraryInfo& library) {
+    std::string_view header = library.Headers.front();
+    return header.substr(0, header.rfind('.'));
+}
+
+// Function set, 4-bit interface, one line, 5 x 10 font (data sheet, table 6: 0x20 | DL 0 | N 0 | F 0x04).
+constexpr int kFunctionSetOneLineTall = 0x24;
 
 // How createChar gets each 8-byte half.
 enum class TLoad {
@@ -66,14 +114,14 @@ enum class TLoad {
     FlashPointer,  // the library's own program-memory overload
 };
 
-TLoad LoadFor(TLcdLibrary library, TSketchStorage storage) {
+TLoad LoadFor(const TLcdLibraryInfo& library, TSketchStorage storage) {
     switch (storage) {
     case TSketchStorage::Plain:
         return TLoad::Direct;
     case TSketchStorage::Const:
         return TLoad::CopyFromRam;
     case TSketchStorage::Progmem:
-        return ReadsProgmem(library) ? TLoad::FlashPointer : TLoad::CopyFromFlash;
+        return FlashOverload(library) ? TLoad::FlashPointer : TLoad::CopyFromFlash;
     }
     return TLoad::Direct;
 }
@@ -96,8 +144,9 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 class TSketchWriter {
 public:
     TSketchWriter(const TGlyphSet& set, const TSketchOptions& options)
-        : set_(set), options_(options), tall_(set.Height == kTallGlyphRows),
-          load_(LoadFor(options.Library, options.Storage)) {}
+        : set_(set), options_(options), target_(TargetFor(options.Library)),
+          library_(LcdLibrary(target_.Record)), tall_(set.Height == kTallGlyphRows),
+          load_(LoadFor(library_, options.Storage)) {}
 
     std::string Write() {
         Header();
@@ -121,8 +170,15 @@ private:
             text_ += "  ";
         Line(line);
     }
+    void Include(std::string_view header) { Line("#include <" + std::string(header) + ">"); }
 
     std::string Address() const { return Hex(options_.Address.value_or(kDefaultI2cAddress)); }
+    std::string Call(std::string_view method, const std::string& arguments) const {
+        return "lcd." + std::string(method) + "(" + arguments + ");";
+    }
+    std::string TallFont() const {
+        return std::string(library_.ConstantScope) + std::string(library_.TallFont);
+    }
 
     void Header() {
         const auto& size = options_.Size;
@@ -139,7 +195,6 @@ private:
                  std::to_string(p[0]) + ", E to pin " + std::to_string(p[1]) + ",");
             Line("// D4 to D7 to pins " + std::to_string(p[2]) + ", " + std::to_string(p[3]) + ", " +
                  std::to_string(p[4]) + ", " + std::to_string(p[5]) + ", R/W to ground.");
-            Line("#include <LiquidCrystal.h>");
             break;
         }
         case TLcdLibrary::LiquidCrystalI2C:
@@ -149,8 +204,7 @@ private:
                 "// same name starts it with begin(): use lcd.begin() in place of lcd.init() with that one.");
             Line("// I2C address " + Address() +
                  " (usually 0x27 on a PCF8574T backpack, 0x3F on a PCF8574AT).");
-            Line("#include <Wire.h>");
-            Line("#include <LiquidCrystal_I2C.h>");
+            Include("Wire.h");
             break;
         case TLcdLibrary::Hd44780I2Cexp:
             if (options_.Address)
@@ -158,41 +212,41 @@ private:
             else
                 Line("// Library: hd44780 with its hd44780_I2Cexp i/o class, which finds the backpack's "
                      "address.");
-            Line("#include <Wire.h>");
-            Line("#include <hd44780.h>");
-            Line("#include <hd44780ioClass/hd44780_I2Cexp.h>");
+            Include("Wire.h");
             break;
         case TLcdLibrary::LiquidCrystalPcf8574:
-            Line("// Library: LiquidCrystal_PCF8574.");
+            Line("// Library: LiquidCrystal_PCF8574 2.x.");
             Line("// I2C address " + Address() +
                  " (usually 0x27 on a PCF8574T backpack, 0x3F on a PCF8574AT).");
-            Line("#include <Wire.h>");
-            Line("#include <LiquidCrystal_PCF8574.h>");
+            Include("Wire.h");
             break;
         }
+        Include(library_.Headers.front());
+        if (!target_.ClassHeader.empty())
+            Include(target_.ClassHeader);
         Line("");
     }
 
     void Object() {
         const auto& size = options_.Size;
+        const std::string object = std::string(target_.Class) + " lcd";
         switch (options_.Library) {
         case TLcdLibrary::LiquidCrystal: {
             std::vector<std::string> pins;
             for (int pin : options_.Pins)
                 pins.push_back(std::to_string(pin));
-            Line("LiquidCrystal lcd(" + Join(pins, ", ") + ");");
+            Line(object + "(" + Join(pins, ", ") + ");");
             break;
         }
         case TLcdLibrary::LiquidCrystalI2C:
-            Line("LiquidCrystal_I2C lcd(" + Address() + ", " + std::to_string(size.Columns) + ", " +
+            Line(object + "(" + Address() + ", " + std::to_string(size.Columns) + ", " +
                  std::to_string(size.Rows) + ");");
             break;
         case TLcdLibrary::Hd44780I2Cexp:
-            Line(options_.Address ? "hd44780_I2Cexp lcd(" + Address() + ");"
-                                  : std::string("hd44780_I2Cexp lcd;"));
+            Line(options_.Address ? object + "(" + Address() + ");" : object + ";");
             break;
         case TLcdLibrary::LiquidCrystalPcf8574:
-            Line("LiquidCrystal_PCF8574 lcd(" + Address() + ");");
+            Line(object + "(" + Address() + ");");
             break;
         }
         Line("");
@@ -223,45 +277,51 @@ private:
         Line("");
     }
 
+    // begin() (or the library's start method) with the size, and the 5 x 10 font where the set needs it.
+    void Begin(std::string_view method, const std::string& prefix) {
+        const std::string cols = std::to_string(options_.Size.Columns);
+        if (!tall_) {
+            Code(prefix + Call(method, cols + ", " + std::to_string(options_.Size.Rows)));
+        } else if (!library_.TallFont.empty()) {
+            Code("// The 5 x 10 font exists only on a display driven as one line.");
+            Code(prefix + Call(method, cols + ", 1, " + TallFont()));
+        } else {
+            // MakeSketch lets a 5 x 10 set through only where the library has a command() to send it.
+            Code("// " + std::string(ShortName(library_)) +
+                 "'s begin() takes no character size and selects the 5 x 8 font.");
+            Code("// The 5 x 10 font exists only on a display driven as one line: start it as one line, then "
+                 "send");
+            Code("// the controller's function set again: 0x24 is 4-bit interface, one line, 5 x 10 font.");
+            Code(prefix + Call(method, cols + ", 1"));
+            Code(Call(library_.Command, Hex(kFunctionSetOneLineTall)));
+        }
+    }
+
     void Start() {
-        const auto& size = options_.Size;
-        const std::string cols = std::to_string(size.Columns);
-        const std::string rows = std::to_string(size.Rows);
+        const std::string_view start = library_.StartMethods.front();
         switch (options_.Library) {
         case TLcdLibrary::LiquidCrystal:
             Code("// Start the display before loading characters: until begin() the pins are not set up and "
                  "the");
             Code("// controller is not in 4-bit mode, so anything sent earlier is lost.");
-            if (tall_) {
-                Code("// The 5 x 10 font exists only on a display driven as one line.");
-                Code("lcd.begin(" + cols + ", 1, LCD_5x10DOTS);");
-            } else {
-                Code("lcd.begin(" + cols + ", " + rows + ");");
-            }
+            Begin(start, "");
             break;
         case TLcdLibrary::LiquidCrystalI2C:
             Code("// Start the I2C bus and the display before loading characters: anything sent earlier is "
                  "lost.");
-            Code("lcd.init();");
+            Code(Call(start, ""));
             if (tall_) {
-                Code("// init() selects the 5 x 8 font; begin() with LCD_5x10DOTS selects the 5 x 10 font, "
-                     "which");
+                Code("// init() selects the 5 x 8 font; begin() with " + std::string(library_.TallFont) +
+                     " selects the 5 x 10 font, which");
                 Code("// exists only on a display driven as one line.");
-                Code("lcd.begin(" + cols + ", 1, LCD_5x10DOTS);");
+                Code(Call("begin", std::to_string(options_.Size.Columns) + ", 1, " + TallFont()));
             }
-            Code("// The backlight starts off.");
-            Code("lcd.backlight();");
             break;
         case TLcdLibrary::Hd44780I2Cexp:
             Code("// Start the display before loading characters: anything sent earlier is lost. begin() "
                  "also turns");
             Code("// the backlight on, and returns a negative status when no display answers.");
-            if (tall_) {
-                Code("// The 5 x 10 font exists only on a display driven as one line.");
-                Code("int status = lcd.begin(" + cols + ", 1, hd44780::HD44780_5x10DOTS);");
-            } else {
-                Code("int status = lcd.begin(" + cols + ", " + rows + ");");
-            }
+            Begin(start, "int status = ");
             Code("if (status) {");
             Code("  // Stops here, blinking the board's LED with the status.");
             Code("  hd44780::fatalError(status);");
@@ -270,15 +330,12 @@ private:
         case TLcdLibrary::LiquidCrystalPcf8574:
             Code("// Start the I2C bus and the display before loading characters: anything sent earlier is "
                  "lost.");
-            if (tall_) {
-                Code("// The 5 x 10 font exists only on a display driven as one line.");
-                Code("lcd.begin(" + cols + ", 1, LCD_5x10DOTS);");
-            } else {
-                Code("lcd.begin(" + cols + ", " + rows + ");");
-            }
-            Code("// The backlight starts off.");
-            Code("lcd.setBacklight(255);");
+            Begin(start, "");
             break;
+        }
+        if (!library_.Backlight.empty() && !library_.StartTurnsBacklightOn) {
+            Code("// The backlight starts off.");
+            Code("lcd." + std::string(library_.Backlight) + ";");
         }
         Code("");
     }
@@ -292,13 +349,14 @@ private:
             Code("// Load each character into one of the controller's 8 character slots; its code is the "
                  "slot.");
         }
+        const std::string name(ShortName(library_));
         switch (load_) {
         case TLoad::Direct:
             break;
         case TLoad::CopyFromRam:
-            if (options_.Library == TLcdLibrary::Hd44780I2Cexp) {
-                Code("// hd44780 reads a const array from program memory on AVR, but these are in RAM: copy "
-                     "each");
+            if (ConstBytesReadFlash(library_)) {
+                Code("// " + name +
+                     " reads a const array from program memory on AVR, but these are in RAM: copy each");
                 Code("// into a buffer that is not const first.");
             } else {
                 Code("// createChar takes an array that is not const: copy each into a buffer first.");
@@ -310,10 +368,10 @@ private:
             Code("byte rowBuffer[8];");
             break;
         case TLoad::FlashPointer:
-            if (options_.Library == TLcdLibrary::LiquidCrystalI2C)
+            if (FlashOverload(library_)->Takes == TCharPointer::ConstChars)
                 Code("// createChar with a const char * reads program memory.");
             else
-                Code("// hd44780 reads a const array from program memory.");
+                Code("// " + name + " reads a const array from program memory.");
             break;
         }
         int slot = 0;
@@ -338,7 +396,7 @@ private:
             Code("lcd.createChar(" + number + ", rowBuffer);");
             break;
         case TLoad::FlashPointer:
-            if (options_.Library == TLcdLibrary::LiquidCrystalI2C)
+            if (FlashOverload(library_)->Takes == TCharPointer::ConstChars)
                 Code("lcd.createChar(" + number + ", (const char *)(" + source + "));");
             else
                 Code("lcd.createChar(" + number + ", " + source + ");");
@@ -347,9 +405,9 @@ private:
     }
 
     void Show() {
-        if (options_.Library == TLcdLibrary::Hd44780I2Cexp) {
-            Code("// hd44780's createChar puts the cursor back itself; setting it here starts the line for "
-                 "certain.");
+        if (!library_.CreateCharLeavesCgram && !library_.CreateCharMovesHome) {
+            Code("// " + std::string(ShortName(library_)) +
+                 "'s createChar puts the cursor back itself; setting it here starts the line for certain.");
         } else {
             Code("// createChar leaves the controller writing into character RAM: set the cursor (or call "
                  "home()");
@@ -357,14 +415,15 @@ private:
         }
         Code("lcd.setCursor(0, 0);");
         Code("");
-        if (options_.Library == TLcdLibrary::Hd44780I2Cexp)
-            Code("// Show each character by writing its code; byte() keeps the code from being read as a "
-                 "pointer.");
-        else
+        if (library_.WriteZeroAmbiguous) {
             Code("// Show each character by writing its code. byte() is needed: write(0) does not compile, "
                  "as 0");
-        if (options_.Library != TLcdLibrary::Hd44780I2Cexp)
             Code("// could also be a null pointer to a string.");
+        } else {
+            Code("// Show each character by writing its code; byte() keeps the line working on libraries "
+                 "where");
+            Code("// write(0) does not compile.");
+        }
         if (tall_)
             Code("// A 5 x 10 character's code is its first slot: 0, 2, 4, 6.");
         const int step = tall_ ? 2 : 1;
@@ -383,6 +442,8 @@ private:
 
     const TGlyphSet& set_;
     const TSketchOptions& options_;
+    const TTarget& target_;
+    const TLcdLibraryInfo& library_;
     const bool tall_;
     const TLoad load_;
     std::string text_;
@@ -411,6 +472,10 @@ template <typename T> TParsed<T> Failed(std::string message) {
 
 } // namespace
 
+const TLcdLibraryInfo& LcdLibraryFor(TLcdLibrary library) {
+    return LcdLibrary(TargetFor(library).Record);
+}
+
 TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options) {
     const bool tall = set.Height == kTallGlyphRows;
     const int capacity = tall ? kSlots / 2 : kSlots;
@@ -430,6 +495,10 @@ TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options) {
                 "5 x 10 glyphs need a display driven as one line (for example --size 16x1): the controller "
                 "shows the 5 x 10 font only then, and the libraries ignore it on a display of " +
                     std::to_string(options.Size.Rows) + " lines"};
+    const auto& library = LcdLibraryFor(options.Library);
+    if (tall && library.TallFont.empty() && library.Command.empty())
+        return {"", "5 x 10 glyphs: " + std::string(library.Name) +
+                        " has no way to select the 5 x 10 font (no character size in begin(), no command())"};
     if (count > options.Size.Columns * options.Size.Rows)
         return {"", std::to_string(count) + " glyphs do not fit on a " +
                         std::to_string(options.Size.Columns) + " x " + std::to_string(options.Size.Rows) +

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+struct TLcdLibraryInfo;
+
 enum class TLcdLibrary { LiquidCrystal, LiquidCrystalI2C, Hd44780I2Cexp, LiquidCrystalPcf8574 };
 
 struct TLcdLibraryName {
@@ -24,6 +26,9 @@ inline constexpr std::array<TLcdLibraryName, 4> kLcdLibraryNames = {{
     {TLcdLibrary::Hd44780I2Cexp, "hd44780-i2cexp", "hd44780 with its hd44780_I2Cexp i/o class"},
     {TLcdLibrary::LiquidCrystalPcf8574, "liquidcrystal-pcf8574", "LiquidCrystal_PCF8574"},
 }};
+
+// The record of the LCD library table whose facts the sketch for that library follows.
+const TLcdLibraryInfo& LcdLibraryFor(TLcdLibrary library);
 
 // Where the arrays live: plain RAM arrays, const arrays, or const arrays in program memory (PROGMEM).
 enum class TSketchStorage { Plain, Const, Progmem };

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Generated sketches on the real AVR toolchain: built for an Arduino Uno with avr-g++ against Debian's
 # Arduino AVR core (compiled here with the flags of its platform.txt) and the declaration-only stand-ins of
-# the four LCD libraries in standins/.
+# the LCD libraries in standins/, one folder per record of glyphs/LcdLibraries.cpp.
 #
 #   avr_sketches.sh compile  CLI WORK LIBRARY  every storage and both heights for one library compile
 #                                              cleanly; the mistakes users make fail as they do for users
-#   avr_sketches.sh simulate CLI WORK LCD_SIM  LiquidCrystal sketches linked with sim/LiquidCrystalDriver.cpp
+#   avr_sketches.sh simulate CLI WORK LCD_SIM [WHY_MISSING]
+#                                              LiquidCrystal sketches linked with sim/LiquidCrystalDriver.cpp
 #                                              and run on simavr's HD44780 model; the controller's character
-#                                              RAM, line 1 and font are checked, and a sketch without
-#                                              its begin() or its setCursor() must be caught
+#                                              RAM, display RAM and font are checked, a sketch without
+#                                              its begin() or its setCursor() must be caught, and text
+#                                              printed after clear() must land on the display
 #
 # WORK holds the compiled core (shared between the tests, built once under a lock) and each test's files.
 # Exits 77 (skipped) with the missing package named when a tool is not installed.
@@ -43,7 +45,15 @@ linkflags=(-w -Os -g -flto -fuse-linker-plugin -Wl,--gc-sections -mmcu=atmega328
 # Sketches and the driver are held to more than the IDE's default (no warnings at all): a warning fails,
 # so a conversion that -fpermissive lets through (a const array where RAM is written) fails too.
 strict=(-Wall -Wextra -Werror)
-libraries=(-I"$here/standins" -I"$avr/libraries/Wire/src")
+# The stand-in folder (a record's Key) of each library of glyphkiln-cli sketch.
+standin_for() {
+  case $1 in
+  hd44780-i2cexp) echo hd44780 ;;
+  liquidcrystal-pcf8574) echo liquidcrystal-pcf8574-v2 ;;
+  *) echo "$1" ;;
+  esac
+}
+libraries=(-I"$here/standins/liquidcrystal" -I"$avr/libraries/Wire/src")
 
 core=$work/core/core.a
 build_core() {
@@ -99,6 +109,20 @@ compile_sketch() { # sketch object [extra flags]
   avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$@" -x c++ -include Arduino.h "$sketch" -o "$object"
 }
 
+# A generated sketch changed so that it differs from a mistake only in what the library accepts must compile.
+expect_accepted() { # name sketch sed-expression
+  local changed=$dir/$1.ino
+  sed -e "$3" "$2" >"$changed"
+  if cmp -s "$changed" "$2"; then
+    fail "$1: the change '$3' did not apply to $2"
+  elif compile_sketch "$changed" "$dir/$1.o" >"$dir/$1.log" 2>&1; then
+    echo "accepted as for users: $1"
+  else
+    fail "$1 does not compile; the library accepts it:"
+    cat "$dir/$1.log"
+  fi
+}
+
 # A generated sketch changed into a mistake must fail to compile with the given message.
 expect_rejected() { # name sketch sed-expression message
   local bad=$dir/$1.ino
@@ -122,6 +146,7 @@ compile)
   library=$4
   dir=$work/$library
   mkdir -p "$dir"
+  libraries=(-I"$here/standins/$(standin_for "$library")" -I"$avr/libraries/Wire/src")
   for height in 8 10; do
     for storage in plain const progmem; do
       name=$library-$storage-$height
@@ -135,28 +160,29 @@ compile)
       fi
     done
   done
-  # The stand-ins keep the overloads that catch the usual mistakes.
+  # The usual mistakes fail where the library rejects them (tst_standins holds every record to the table).
   plain=$dir/$library-plain-8.ino
   case $library in
-  liquidcrystal | liquidcrystal-pcf8574 | liquidcrystal-i2c)
+  liquidcrystal)
     expect_rejected write-zero "$plain" 's/write(byte(0))/write(0)/' "ambiguous"
     expect_rejected const-in-ram "$plain" 's/^byte /const byte /' "invalid conversion"
     ;;
-  hd44780-i2cexp)
-    # write(0) is accepted here; a RAM array made const is read from program memory, which the generated
-    # sketch avoids by copying: the const overload must exist for that to matter.
-    sed -e 's/write(byte(0))/write(0)/' "$plain" >"$dir/write-zero.ino"
-    if compile_sketch "$dir/write-zero.ino" "$dir/write-zero.o"; then
-      echo "accepted as for users: write(0) on hd44780"
-    else
-      fail "write(0) on hd44780 does not compile; the library accepts it"
-    fi
+  liquidcrystal-i2c)
+    # Only write(uint8_t), which hides Print's write(const char *).
+    expect_accepted write-zero "$plain" 's/write(byte(0))/write(0)/'
+    expect_rejected const-in-ram "$plain" 's/^byte /const byte /' "invalid conversion"
+    ;;
+  hd44780-i2cexp | liquidcrystal-pcf8574)
+    # write(0) is accepted; a RAM array made const compiles too but is read from program memory, which the
+    # generated sketch avoids by copying.
+    expect_accepted write-zero "$plain" 's/write(byte(0))/write(0)/'
     ;;
   esac
   ;;
 simulate)
   lcd_sim=$4
-  [[ -n $lcd_sim && -x $lcd_sim ]] || skip "simavr's library and HD44780 model (Debian packages simavr, libsimavr-dev, libsimavr-examples, libelf-dev)"
+  missing=${5:-"the simulation host lcd_sim"}
+  [[ -n $lcd_sim && -x $lcd_sim ]] || skip "$missing"
   dir=$work/simulate
   mkdir -p "$dir"
   avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$dir/driver.o"
@@ -189,6 +215,17 @@ simulate)
       fi
     done
   done
+  # clear() after createChar: the controller's Clear display puts the address counter back at DDRAM address
+  # 0, so the text lands on line 1 and the character stays in character RAM.
+  name=clear-after-createchar
+  if compile_sketch "$here/sim/$name.ino" "$dir/$name.o" &&
+    avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+    "$lcd_sim" "$dir/$name.elf" 2 8 040e0e0e1f000400 "$(printf %s Clear | od -An -tx1 | tr -d ' \n')" \
+      >"$dir/$name.sim.log"; then
+    echo "on the simulated controller: $name"
+  else
+    fail "$name: the text after clear() is not on line 1"
+  fi
   # The two ordering mistakes, made in a generated sketch, must show on the simulated controller.
   cgram=$(printf %s "${short_cgram[@]}")
   for mistake in "no-cursor|/lcd.setCursor(0, 0);/d" "no-begin|/lcd.begin(16, 2);/d"; do
@@ -206,7 +243,7 @@ simulate)
   done
   ;;
 *)
-  echo "usage: avr_sketches.sh compile|simulate CLI WORK LIBRARY|LCD_SIM" >&2
+  echo "usage: avr_sketches.sh compile CLI WORK LIBRARY | simulate CLI WORK LCD_SIM [WHY_MISSING]" >&2
   exit 2
   ;;
 esac

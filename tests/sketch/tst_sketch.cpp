@@ -1,6 +1,7 @@
 // The sketch generator: the order of the steps in setup() for every library, storage and height, how each
 // library is handed its characters, the controller's limits, and the option parsers. That the sketches
 // compile and run is shown on the AVR toolchain (avr_sketches.sh).
+#include "glyphs/LcdLibraries.h"
 #include "glyphs/Sketch.h"
 #include "model/Character.h"
 
@@ -124,9 +125,17 @@ void TestSketch::stepsInOrder() {
         QCOMPARE(steps.mid(start + 1, 3),
                  QStringList({"if (status) {", "hd44780::fatalError(status);", "}"}));
     if (tall) {
-        const QString font =
-            library == TLcdLibrary::Hd44780I2Cexp ? "hd44780::HD44780_5x10DOTS" : "LCD_5x10DOTS";
-        QVERIFY2(steps.filter("begin(16, 1, " + font + ");").size() == 1, qPrintable(steps.join('\n')));
+        const auto& record = LcdLibraryFor(library);
+        if (!record.TallFont.empty()) {
+            const QString font =
+                QString::fromStdString(std::string(record.ConstantScope) + std::string(record.TallFont));
+            QVERIFY2(steps.filter("begin(16, 1, " + font + ");").size() == 1, qPrintable(steps.join('\n')));
+        } else {
+            // No font argument to begin(): one line, then the function set for one line and 5 x 10 in 4 bits.
+            QVERIFY2(steps.mid(start, 2) == QStringList({"lcd.begin(16, 1);", "lcd.command(0x24);"}),
+                     qPrintable(steps.join('\n')));
+            QVERIFY(sketch.Text.find("5x10DOTS") == std::string::npos);
+        }
     }
     const int light =
         i2c ? steps.indexOf("lcd.backlight();")
@@ -186,21 +195,28 @@ void TestSketch::handOver_data() {
         << "const byte g0[8] PROGMEM = " + shortRows
         << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, g0, 8);", "lcd.createChar(0, rowBuffer);"}
         << "lcd.createChar(0, g0";
+    // LiquidCrystal_PCF8574 2.x reads any const uint8_t array from program memory, like hd44780.
     QTest::newRow("pcf8574 progmem tall")
         << TLcdLibrary::LiquidCrystalPcf8574 << TSketchStorage::Progmem << 10
         << "const byte t0[16] PROGMEM = " + tallRows
-        << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, t0, 8);", "lcd.createChar(0, rowBuffer);",
-                       "memcpy_P(rowBuffer, t0 + 8, 8);", "lcd.createChar(1, rowBuffer);"}
-        << "lcd.createChar(0, t0";
-    // LiquidCrystal_I2C reads program memory through its const char * overload.
+        << QStringList{"lcd.createChar(0, t0);", "lcd.createChar(1, t0 + 8);"} << "rowBuffer";
+    QTest::newRow("pcf8574 const") << TLcdLibrary::LiquidCrystalPcf8574 << TSketchStorage::Const << 8
+                                   << "const byte g0[8] = " + shortRows
+                                   << QStringList{"byte rowBuffer[8];", "memcpy(rowBuffer, g0, 8);",
+                                                  "lcd.createChar(0, rowBuffer);"}
+                                   << "lcd.createChar(0, g0";
+    // LiquidCrystal_I2C's const char * overload is in no release (1.1.2 reads RAM only): copy from flash.
     QTest::newRow("i2c progmem") << TLcdLibrary::LiquidCrystalI2C << TSketchStorage::Progmem << 8
                                  << "const byte g0[8] PROGMEM = " + shortRows
-                                 << QStringList{"lcd.createChar(0, (const char *)(g0));"} << "rowBuffer";
+                                 << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, g0, 8);",
+                                                "lcd.createChar(0, rowBuffer);"}
+                                 << "const char *";
     QTest::newRow("i2c progmem tall")
         << TLcdLibrary::LiquidCrystalI2C << TSketchStorage::Progmem << 10
         << "const byte t0[16] PROGMEM = " + tallRows
-        << QStringList{"lcd.createChar(0, (const char *)(t0));", "lcd.createChar(1, (const char *)(t0 + 8));"}
-        << "rowBuffer";
+        << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, t0, 8);", "lcd.createChar(0, rowBuffer);",
+                       "memcpy_P(rowBuffer, t0 + 8, 8);", "lcd.createChar(1, rowBuffer);"}
+        << "const char *";
     // hd44780 reads any const array from program memory: PROGMEM goes straight in, a const RAM array is
     // copied into a buffer that is not const.
     QTest::newRow("hd44780 progmem") << TLcdLibrary::Hd44780I2Cexp << TSketchStorage::Progmem << 8

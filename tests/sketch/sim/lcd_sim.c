@@ -1,15 +1,15 @@
 /* Runs an Uno firmware on simavr with simavr's HD44780 model wired as the generated LiquidCrystal sketch
  * wires it (RS 12, E 11, D4-D7 on 5, 4, 3, 2; R/W to ground), then checks the controller's character RAM,
- * the first line of its display RAM and its font and line settings.
+ * its display RAM and its font and line settings.
  *
  * Usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1
  *   ROWS   display lines the sketch starts (1 or 2), FONT 8 or 10
  *   CGRAM  expected character RAM from address 0, two hex digits a byte
- *   LINE1  expected codes at the start of line 1, two hex digits a byte; the rest of the line is blank
+ *   LINE1  expected codes at the start of line 1, two hex digits a byte; the rest of display RAM is blank
  * Exit status 0 when everything matches, 1 otherwise (each difference on standard error), 2 on bad use.
  *
- * simavr 1.6's model keeps character RAM at vram[64 + address], on top of display RAM from 0x40 (line 2),
- * so only line 1 is checked. */
+ * The model is built patched (hd44780_datasheet.c): display RAM at vram[DDRAM address], character RAM at
+ * vram[128 + address]. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -20,7 +20,7 @@
 
 #include "hd44780.h"
 
-enum { kColumns = 16, kCgramInVram = 64, kCgramSize = 64 };
+enum { kColumns = 16, kDisplayRam = 128, kCgramInVram = 128, kCgramSize = 64 };
 
 static int ParseHex(const char *text, uint8_t *out, int capacity) {
     int count = 0;
@@ -103,11 +103,13 @@ int main(int argc, char **argv) {
             ++failures;
         }
     }
-    for (int i = 0; i < kColumns; ++i) {
+    /* The whole of display RAM: text that lands anywhere but line 1's start is a failure too. */
+    for (int i = 0; i < kDisplayRam; ++i) {
         uint8_t shown = lcd.vram[i];
         uint8_t expected = i < lineCount ? line[i] : ' ';
         if (shown != expected) {
-            fprintf(stderr, "line 1, column %d: 0x%02x, expected 0x%02x\n", i + 1, shown, expected);
+            fprintf(stderr, "display RAM %02x (line %d, column %d): 0x%02x, expected 0x%02x\n", i, i < 0x40 ? 1 : 2,
+                    i % 0x40 + 1, shown, expected);
             ++failures;
         }
     }
@@ -119,7 +121,7 @@ int main(int argc, char **argv) {
         ++failures;
     }
     if (failures == 0)
-        fprintf(stderr, "lcd_sim: character RAM (%d bytes), line 1 and function set as expected\n", cgramCount);
+        fprintf(stderr, "lcd_sim: character RAM (%d bytes), display RAM and function set as expected\n", cgramCount);
     avr_terminate(avr);
     return failures == 0 ? 0 : 1;
 }
