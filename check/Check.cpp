@@ -5,6 +5,25 @@
 #include <algorithm>
 #include <tuple>
 
+namespace {
+
+// What would tell the display's possible libraries apart: a call or a name only one of them has.
+std::string TellApart(const TDisplay& display) {
+    std::string signs;
+    for (const auto* library : display.Candidates) {
+        std::string sign;
+        if (!library->OwnMethods.empty())
+            sign = display.Name + "." + std::string(library->OwnMethods.front()) + "()";
+        else if (!library->OwnNames.empty())
+            sign = std::string(library->OwnNames.front());
+        if (!sign.empty())
+            signs += (signs.empty() ? "" : ", ") + sign + " only on " + std::string(library->Name);
+    }
+    return "check these by hand for the library you use" + (signs.empty() ? std::string() : "; " + signs);
+}
+
+} // namespace
+
 TReport::TReport(const TSketchIndex& index, const TCheckOptions& options)
     : index_(index), options_(options) {}
 
@@ -61,14 +80,17 @@ std::vector<TFinding> TReport::Take() {
         for (const auto rule : unknown.Rules)
             rules += (rules.empty() ? "" : ", ") + std::string(rule);
         const TToken& at = index_.At(unknown.Token);
-        findings_.push_back({TFinding::TSeverity::Note,
-                             TCheckRule::UnknownLibrary,
-                             {key.first, at.Line, at.Column},
-                             (display ? display->Why : "'" + key.second + "': its library cannot be told") +
-                                 "; not checked here: " + rules,
-                             "declare '" + key.second +
-                                 "' with its library's class in the sketch, or include "
-                                 "only that library's header"});
+        findings_.push_back(
+            {TFinding::TSeverity::Note,
+             TCheckRule::UnknownLibrary,
+             {key.first, at.Line, at.Column},
+             (display ? display->Why : "'" + key.second + "': its library cannot be told") +
+                 "; not checked here: " + rules,
+             display != nullptr && display->Candidates.size() > 1
+                 ? TellApart(*display)
+                 : "declare '" + key.second +
+                       "' with its library's class in the sketch, or include only that library's "
+                       "header"});
     }
     unknown_.clear();
     return std::move(findings_);

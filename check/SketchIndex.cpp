@@ -40,7 +40,7 @@ bool IsPrintMethod(std::string_view method) {
 }
 
 bool IsDisplayMethod(std::string_view method) {
-    return method == "createChar" || IsStartMethod(method) || IsPositionMethod(method) ||
+    return IsCreateMethod(method) || IsStartMethod(method) || IsPositionMethod(method) ||
            IsPrintMethod(method);
 }
 
@@ -50,6 +50,18 @@ std::string_view BaseName(std::string_view path) {
 }
 
 } // namespace
+
+bool IsFlashLoader(std::string_view method) {
+    for (const auto& library : LcdLibraries()) {
+        if (!library.FlashLoader.empty() && library.FlashLoader == method)
+            return true;
+    }
+    return false;
+}
+
+bool IsCreateMethod(std::string_view method) {
+    return method == "createChar" || IsFlashLoader(method);
+}
 
 std::optional<long long> TArray::Elements() const {
     if (Size < 0)
@@ -481,6 +493,9 @@ void TSketchIndex::ReadObject(std::size_t type) {
         if (values)
             arguments = static_cast<int>(args.size());
     }
+    if (name == type + 1 && Is(name + 1, ";") &&
+        (type == 0 || Is(type - 1, ";") || Is(type - 1, "}") || Is(type - 1, "{")))
+        arguments = 0; // "Type name;" as a statement of its own: the constructor without arguments
     const std::string key(Text(name));
     auto [it, inserted] = objects_.try_emplace(key, TObject{resolved, arguments, false});
     if (!inserted && it->second.Class != resolved) {
@@ -783,7 +798,7 @@ void TSketchIndex::ResolveDisplays() {
     std::set<std::string, std::less<>> names;
     for (const auto& function : functions_) {
         for (const auto& call : function.Calls) {
-            if (!call.Plain && Text(call.Method) == "createChar")
+            if (IsCreate(call))
                 names.insert(std::string(Text(call.Receiver)));
         }
     }
@@ -934,7 +949,7 @@ void TSketchIndex::WalkFunction(std::size_t f, std::vector<const TCall*>& via, s
             continue;
         const std::string_view method = Text(call.Method);
         TEventKind kind = TEventKind::Print;
-        if (method == "createChar")
+        if (IsCreateMethod(method))
             kind = TEventKind::Create;
         else if (IsStartMethod(method))
             kind = TEventKind::Start;

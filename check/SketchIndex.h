@@ -95,6 +95,11 @@ struct TRun {
     std::vector<TEvent> Events;
 };
 
+// createChar, or a library's own loader from program memory (createChar_P).
+bool IsCreateMethod(std::string_view method);
+// A library's own loader from program memory.
+bool IsFlashLoader(std::string_view method);
+
 class TSketchIndex {
 public:
     explicit TSketchIndex(std::span<const TSketchSource> files);
@@ -146,6 +151,8 @@ public:
         }
         return value;
     }
+
+    bool IsCreate(const TCall& call) const { return !call.Plain && IsCreateMethod(Text(call.Method)); }
 
     // "lcd.createChar"
     std::string CallText(const TCall& call) const;

@@ -11,7 +11,7 @@ void CheckBadGlyph(const TSketchIndex& index, TReport& report) {
     std::set<std::pair<const TArray*, int>> reported; // once per array and problem
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
-            if (call.Plain || index.Text(call.Method) != "createChar")
+            if (!index.IsCreate(call))
                 continue;
             const auto glyph = GlyphArgument(index, call);
             if (!glyph || glyph->Flat || glyph->Array->Written || glyph->Array->Rows.empty())

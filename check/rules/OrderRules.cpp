@@ -9,7 +9,9 @@
 #include "check/rules/Rules.h"
 #include "check/rules/Support.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -82,7 +84,7 @@ void CheckNeverStarted(const TSketchIndex& index, TReport& report) {
     std::map<std::string_view, const TCall*> firstCreate;
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
-            if (!call.Plain && index.Text(call.Method) == "createChar" && index.DisplayOf(call) != nullptr)
+            if (index.IsCreate(call) && index.DisplayOf(call) != nullptr)
                 firstCreate.try_emplace(index.Text(call.Receiver), &call);
         }
     }
@@ -90,16 +92,27 @@ void CheckNeverStarted(const TSketchIndex& index, TReport& report) {
         const TDisplay& display = *index.DisplayOf(*call);
         if (index.StartedAnywhere(display))
             continue;
-        std::string starts = "begin()";
-        if (display.Candidates.size() == 1 && !display.Candidates.front()->StartMethods.empty())
-            starts = std::string(display.Candidates.front()->StartMethods.front()) + "()";
+        // The start methods of the libraries it can be: "lcd.init() or lcd.begin()".
         const std::string name(object);
+        std::vector<std::string> starts;
+        for (const auto* library : display.Candidates) {
+            for (const auto method : library->StartMethods) {
+                const std::string start = name + "." + std::string(method) + "()";
+                if (std::find(starts.begin(), starts.end(), start) == starts.end())
+                    starts.push_back(start);
+            }
+        }
+        if (starts.empty())
+            starts.push_back(name + ".begin()");
+        std::string any;
+        for (std::size_t i = 0; i < starts.size(); ++i)
+            any += (i == 0 ? "" : i + 1 == starts.size() ? " or " : ", ") + starts[i];
         ReportIf(
             report, display, ConstructorDoesNotStart, TCheckRule::NeverStarted, call->Receiver,
-            "nothing starts '" + name + "': no " + name + "." + starts +
+            "nothing starts '" + name + "': no " + any +
                 " anywhere in the sketch, and its library does not start the display in the constructor, so "
                 "the characters never reach it",
-            "call " + name + "." + starts + " in setup() before " + name + ".createChar");
+            "call " + any + " in setup() before " + name + ".createChar");
     }
 }
 

@@ -32,7 +32,13 @@ TPointer PointerOf(TCharPointer takes) {
 
 // The overload C++ picks for an argument (an exact match before an added const); a const argument to a
 // plain parameter is taken as the AVR core's -fpermissive takes it. nullptr when none takes it.
-const TCreateCharOverload* Picked(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument) {
+const TCreateCharOverload* Picked(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument,
+                                  bool flashLoader) {
+    // The library's own loader from program memory reads flash whatever it is given.
+    static constexpr TCreateCharOverload kFlashLoader{TCharPointer::ConstBytes, TCharMemory::Flash, 2, "",
+                                                      ""};
+    if (flashLoader)
+        return library.FlashLoader.empty() ? nullptr : &kFlashLoader;
     const TCreateCharOverload* exact = nullptr;
     const TCreateCharOverload* addsConst = nullptr;
     const TCreateCharOverload* dropsConst = nullptr;
@@ -70,8 +76,9 @@ std::string_view ParameterText(TCharPointer takes) {
 
 enum class TOutcome { Fine, ReadsRamFromFlash, ReadsFlashFromRam };
 
-TOutcome OutcomeFor(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument, bool progmem) {
-    const TCreateCharOverload* overload = Picked(library, arguments, argument);
+TOutcome OutcomeFor(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument, bool progmem,
+                    bool flashLoader) {
+    const TCreateCharOverload* overload = Picked(library, arguments, argument, flashLoader);
     if (overload == nullptr)
         return TOutcome::Fine; // does not compile: the compiler says so
     if (overload->Reads == TCharMemory::Ram && progmem)
@@ -86,7 +93,7 @@ TOutcome OutcomeFor(const TLcdLibraryInfo& library, std::size_t arguments, TPoin
 void CheckStorage(const TSketchIndex& index, TReport& report) {
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
-            if (call.Plain || index.Text(call.Method) != "createChar")
+            if (!index.IsCreate(call))
                 continue;
             const TDisplay* display = index.DisplayOf(call);
             const auto glyph = GlyphArgument(index, call);
@@ -98,17 +105,20 @@ void CheckStorage(const TSketchIndex& index, TReport& report) {
             const TPointer argument = glyph->Cast ? TPointer{glyph->CastElement, glyph->CastConst}
                                                   : TPointer{array.Element, array.Const || array.Progmem};
             const std::size_t arguments = call.Args.size();
+            const bool flashLoader = IsFlashLoader(index.Text(call.Method));
             const std::string declared =
                 "'" + array.Name + "' (" + index.Where(array.Token, glyph->Token) + ")";
             const std::string object(index.Text(call.Receiver));
             // The overload the library picks, for the message; where the libraries differ, no warning is
             // given.
             const TCreateCharOverload* picked =
-                display->Candidates.empty() ? nullptr
-                                            : Picked(*display->Candidates.front(), arguments, argument);
+                display->Candidates.empty()
+                    ? nullptr
+                    : Picked(*display->Candidates.front(), arguments, argument, flashLoader);
             const std::string reader =
-                LibraryText(*display) + "'s " + "createChar" +
-                (picked ? "(uint8_t, " + std::string(ParameterText(picked->Takes)) + ")" : std::string());
+                "createChar" +
+                (picked ? "(uint8_t, " + std::string(ParameterText(picked->Takes)) + ")" : std::string()) +
+                " of " + LibraryText(*display);
             if (array.Progmem) {
                 // The library's own overload for flash, where it has one.
                 std::string flashCast;
@@ -124,10 +134,11 @@ void CheckStorage(const TSketchIndex& index, TReport& report) {
                 ReportIf(
                     report, *display,
                     [&](const TLcdLibraryInfo& library) {
-                        return OutcomeFor(library, arguments, argument, true) == TOutcome::ReadsRamFromFlash;
+                        return OutcomeFor(library, arguments, argument, true, flashLoader) ==
+                               TOutcome::ReadsRamFromFlash;
                     },
                     TCheckRule::ConstToRam, glyph->Token,
-                    declared + " is in PROGMEM, but " + reader +
+                    declared + " is in PROGMEM, but the " + reader +
                         " reads RAM: on AVR the characters show garbage",
                     flashCast.empty() ? "copy it to a RAM buffer first (byte buffer[8]; memcpy_P(buffer, " +
                                             array.Name + ", 8);), or drop PROGMEM"
@@ -137,11 +148,12 @@ void CheckStorage(const TSketchIndex& index, TReport& report) {
                 ReportIf(
                     report, *display,
                     [&](const TLcdLibraryInfo& library) {
-                        return OutcomeFor(library, arguments, argument, false) == TOutcome::ReadsFlashFromRam;
+                        return OutcomeFor(library, arguments, argument, false, flashLoader) ==
+                               TOutcome::ReadsFlashFromRam;
                     },
                     TCheckRule::RamToProgmem, glyph->Token,
-                    declared + " is in RAM, but " + reader + ", which a " + (argument.Const ? "const " : "") +
-                        (argument.Element == E::Chars ? "char" : "byte") +
+                    declared + " is in RAM, but the " + reader + ", which a " +
+                        (argument.Const ? "const " : "") + (argument.Element == E::Chars ? "char" : "byte") +
                         " array picks, reads PROGMEM: on AVR the characters show garbage",
                     argument.Const ? "declare '" + array.Name + "' PROGMEM, or drop const"
                                    : "declare '" + array.Name + "' as byte, or put it in PROGMEM");

@@ -127,11 +127,24 @@ std::string Through(const TSketchIndex& index, const TEvent& event) {
 }
 
 std::string LibraryText(const TDisplay& display) {
+    const auto& candidates = display.Candidates;
+    if (candidates.empty())
+        return "this library";
+    if (candidates.size() == 1)
+        return std::string(candidates.front()->Name);
+    const std::string_view name =
+        candidates.front()->Classes.empty() ? "" : candidates.front()->Classes.front();
+    bool shared = !name.empty();
+    for (const auto* library : candidates)
+        shared = shared && HasClass(*library, name);
+    if (shared)
+        return (candidates.size() == 2 ? "both libraries called " : "each library called ") +
+               std::string(name);
     std::string names;
-    for (std::size_t i = 0; i < display.Candidates.size(); ++i)
-        names += (i == 0                               ? ""
-                  : i + 1 == display.Candidates.size() ? " and "
-                                                       : ", ") +
-                 std::string(display.Candidates[i]->Name);
-    return names.empty() ? "this library" : names;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        names += (i == 0                       ? ""
+                  : i + 1 == candidates.size() ? " and "
+                                               : ", ") +
+                 std::string(candidates[i]->Name);
+    return names;
 }

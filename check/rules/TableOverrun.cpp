@@ -18,7 +18,7 @@ bool UsesSizeof(const TSketchIndex& index, const TLoop& loop) {
 void CheckTableOverrun(const TSketchIndex& index, TReport& report) {
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
-            if (call.Plain || index.Text(call.Method) != "createChar" || call.Loops.empty())
+            if (!index.IsCreate(call) || call.Loops.empty())
                 continue;
             const auto glyph = GlyphArgument(index, call);
             if (!glyph || glyph->Array->Written)

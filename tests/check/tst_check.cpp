@@ -124,9 +124,13 @@ void TestCheck::rules_data() {
     QTest::addColumn<QStringList>("findings");
 
     const QByteArray lc = "#include <LiquidCrystal.h>\nLiquidCrystal lcd(12, 11, 5, 4, 3, 2);\n";
+    // Started where no rule looks: the display is started, and the rows need no setup() of their own.
+    const QByteArray lcs = lc + "void start() { lcd.begin(16, 2); }\n";
     const QByteArray hd = "#include <hd44780.h>\nhd44780_I2Cexp lcd;\n";
     const QByteArray i2c = "#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(0x27, 16, 2);\n";
     const QByteArray pcf = "#include <LiquidCrystal_PCF8574.h>\nLiquidCrystal_PCF8574 lcd(0x27);\n";
+    // Only 2.x has a constructor without arguments.
+    const QByteArray pcf2 = "#include <LiquidCrystal_PCF8574.h>\nLiquidCrystal_PCF8574 lcd;\n";
 
     // write(0): only an integer literal zero, and only where the library makes it ambiguous.
     QTest::newRow("write zero forms")
@@ -137,9 +141,15 @@ void TestCheck::rules_data() {
     QTest::newRow("write zero compiles on LiquidCrystal_I2C")
         << i2c + "void f() { lcd.init(); lcd.write(0); }\n"
         << QStringList{};
-    QTest::newRow("write zero compiles on LiquidCrystal_PCF8574")
-        << pcf + "void f() { lcd.begin(16, 2); lcd.write(0); }\n"
+    QTest::newRow("write zero compiles on LiquidCrystal_PCF8574 2.x")
+        << pcf2 + "void f() { lcd.begin(16, 2); lcd.write(0); }\n"
         << QStringList{};
+    QTest::newRow("write zero on LiquidCrystal_PCF8574 of either version")
+        << pcf + "void f() { lcd.begin(16, 2); lcd.write(0); }\n"
+        << QStringList{"3:30 unknown-library (note)"};
+    QTest::newRow("write zero on LiquidCrystal_PCF8574 1.x")
+        << pcf + "void f() { lcd.begin(16, 2); lcd.init(); lcd.write(0); }\n"
+        << QStringList{"3:42 write-zero"};
     QTest::newRow("write zero on Serial") << lc + "void f() { Serial.write(0); }\n" << QStringList{};
 
     // A zero byte ends a printed string; other escapes that look like it do not. \x takes every hex digit.
@@ -160,53 +170,55 @@ void TestCheck::rules_data() {
         << QStringList{"3:23 hex-escape", "3:91 hex-escape"};
 
     // Slots are kept to their low 3 bits: 8 is slot 0. A clash is two characters in one slot unseen.
-    QTest::newRow("slot 8 alone") << lc + "void f() { lcd.createChar(8, a); lcd.home(); lcd.write(8); }\n"
+    QTest::newRow("slot 8 alone") << lcs + "void f() { lcd.createChar(8, a); lcd.home(); lcd.write(8); }\n"
                                   << QStringList{};
     QTest::newRow("slot 9 over slot 1")
-        << lc + "void f() { lcd.createChar(1, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(1); }\n"
-        << QStringList{"4:16 slot-clash"};
+        << lcs + "void f() { lcd.createChar(1, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(1); }\n"
+        << QStringList{"5:16 slot-clash"};
     QTest::newRow("one slot reloaded on purpose")
-        << lc + "void f() { lcd.createChar(0, a); lcd.home(); lcd.write(byte(0));\n"
-                "lcd.createChar(0, b); lcd.home(); lcd.write(byte(0)); }\n"
+        << lcs + "void f() { lcd.createChar(0, a); lcd.home(); lcd.write(byte(0));\n"
+                 "lcd.createChar(0, b); lcd.home(); lcd.write(byte(0)); }\n"
         << QStringList{};
     QTest::newRow("shown before the slot is reused")
-        << lc + "void f() { lcd.createChar(1, a); lcd.home(); lcd.write(1);\nlcd.createChar(9, b); }\n"
+        << lcs + "void f() { lcd.createChar(1, a); lcd.home(); lcd.write(1);\nlcd.createChar(9, b); }\n"
         << QStringList{};
     QTest::newRow("slot literals past 64 bits")
-        << lc + "void f() { lcd.createChar(7, a);\nlcd.createChar(0xFFFFFFFFFFFFFFFF, b);\n"
-                "lcd.createChar(0x7fffffffffffffff, c); }\n"
-        << QStringList{"4:16 slot-clash", "5:16 slot-clash"};
-    QTest::newRow("slot constants") << lc + "#define SLOT 9\nconst int kFirst = 1;\nvoid f() { "
-                                            "lcd.createChar(kFirst, x);\nlcd.createChar(SLOT, y); }\n"
-                                    << QStringList{"6:16 slot-clash"};
+        << lcs + "void f() { lcd.createChar(7, a);\nlcd.createChar(0xFFFFFFFFFFFFFFFF, b);\n"
+                 "lcd.createChar(0x7fffffffffffffff, c); }\n"
+        << QStringList{"5:16 slot-clash", "6:16 slot-clash"};
+    QTest::newRow("slot constants") << lcs + "#define SLOT 9\nconst int kFirst = 1;\nvoid f() { "
+                                             "lcd.createChar(kFirst, x);\nlcd.createChar(SLOT, y); }\n"
+                                    << QStringList{"7:16 slot-clash"};
     QTest::newRow("loop up to 8 inclusive")
-        << lc + "void f() { for (byte i = 0; i <= 8; ++i) lcd.createChar(i, g[i]); }\n"
-        << QStringList{"3:42 slot-clash"};
+        << lcs + "void f() { for (byte i = 0; i <= 8; ++i) lcd.createChar(i, g[i]); }\n"
+        << QStringList{"4:42 slot-clash"};
     QTest::newRow("the same slots in two functions")
-        << lc + "void f() { for (int i = 0; i < 8; i++) lcd.createChar(i, a[i]); }\n"
-                "void g() { for (int i = 0; i < 8; i++) lcd.createChar(i, b[i]); }\n"
+        << lcs + "void f() { for (int i = 0; i < 8; i++) lcd.createChar(i, a[i]); }\n"
+                 "void g() { for (int i = 0; i < 8; i++) lcd.createChar(i, b[i]); }\n"
         << QStringList{};
 
     // Tables loaded in a loop: the loop must stop at the table's end.
     QTest::newRow("loop bounded by sizeof")
-        << lc + "byte g[3][8];\nvoid f() { for (byte i = 0; i < sizeof(g); i++) lcd.createChar(i, g[i]); }\n"
-        << QStringList{"4:49 table-overrun"};
+        << lcs + "byte g[3][8];\nvoid f() { for (byte i = 0; i < sizeof(g); i++) lcd.createChar(i, g[i]); }\n"
+        << QStringList{"5:49 table-overrun"};
     QTest::newRow("loop bounded by the count")
-        << lc + "byte g[3][8];\nvoid f() { for (byte i = 0; i < sizeof(g) / sizeof(g[0]); i++) "
-                "lcd.createChar(i, g[i]); }\n"
+        << lcs + "byte g[3][8];\nvoid f() { for (byte i = 0; i < sizeof(g) / sizeof(g[0]); i++) "
+                 "lcd.createChar(i, g[i]); }\n"
         << QStringList{};
     QTest::newRow("flat table past its end")
-        << lc + "byte t[24] = {0};\nvoid f() { for (int i = 0; i < 4; i++) lcd.createChar(i, t + i * 8); }\n"
-        << QStringList{"4:40 table-overrun"};
+        << lcs + "byte t[24] = {0};\nvoid f() { for (int i = 0; i < 4; i++) lcd.createChar(i, t + i * 8); }\n"
+        << QStringList{"5:40 table-overrun"};
     QTest::newRow("flat table within")
-        << lc + "const int N = 3;\nbyte t[N * 8] = {0};\n"
-                "void f() { for (int i = 0; i < N; i++) lcd.createChar(i, &t[i * 8]); }\n"
+        << lcs + "const int N = 3;\nbyte t[N * 8] = {0};\n"
+                 "void f() { for (int i = 0; i < N; i++) lcd.createChar(i, &t[i * 8]); }\n"
         << QStringList{};
 
     // Order: begin, createChar, then a position before printing; through the sketch's own functions.
-    QTest::newRow("createChar before begin on LiquidCrystal, whose constructor starts it")
+    // Arduino's LiquidCrystal starts the display in its constructor, New-LiquidCrystal's of the same name
+    // does not: without a sign of which it is, a note.
+    QTest::newRow("createChar before begin on LiquidCrystal")
         << lc + "void setup() { lcd.createChar(0, a); lcd.begin(16, 2); lcd.clear(); }\n"
-        << QStringList{};
+        << QStringList{"3:16 unknown-library (note)"};
     QTest::newRow("each createChar before init")
         << i2c + "void setup() { lcd.createChar(0, a);\nlcd.createChar(1, b);\nlcd.init(); lcd.clear(); }\n"
         << QStringList{"3:16 create-before-begin", "4:1 create-before-begin"};
@@ -227,8 +239,9 @@ void TestCheck::rules_data() {
         << QStringList{"5:16 create-before-begin"};
     QTest::newRow("never started") << i2c + "void setup() { lcd.createChar(0, a); lcd.home(); }\n"
                                    << QStringList{"3:16 never-started"};
-    QTest::newRow("started by its constructor") << lc + "void setup() { lcd.createChar(0, a); lcd.home(); }\n"
-                                                << QStringList{};
+    QTest::newRow("started by its constructor, maybe")
+        << lc + "void setup() { lcd.createChar(0, a); lcd.home(); }\n"
+        << QStringList{"3:16 unknown-library (note)"};
     QTest::newRow("started through a reference")
         << i2c + "void start(LiquidCrystal_I2C& d) { d.init(); }\nvoid setup() { start(lcd); "
                  "lcd.createChar(0, a); lcd.home(); }\n"
@@ -238,14 +251,14 @@ void TestCheck::rules_data() {
                 "void loop() { lcd.print(\"x\"); }\n"
         << QStringList{"5:15 print-after-create"};
     QTest::newRow("a function calling itself")
-        << lc + "void f() { lcd.createChar(1, a); f(); lcd.print(\"x\"); }\n"
-        << QStringList{"3:39 print-after-create"};
+        << lcs + "void f() { lcd.createChar(1, a); f(); lcd.print(\"x\"); }\n"
+        << QStringList{"4:39 print-after-create"};
     QTest::newRow("begin again resets the address")
         << lc + "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.begin(16, 2); lcd.print(\"x\"); }\n"
         << QStringList{};
     QTest::newRow("one finding for a run of prints")
-        << lc + "void f() { lcd.createChar(0, a); lcd.print(\"x\"); lcd.print(\"y\"); }\n"
-        << QStringList{"3:34 print-after-create"};
+        << lcs + "void f() { lcd.createChar(0, a); lcd.print(\"x\"); lcd.print(\"y\"); }\n"
+        << QStringList{"4:34 print-after-create"};
     QTest::newRow("hd44780 restores the cursor")
         << hd + "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.print(\"x\"); }\n"
         << QStringList{};
@@ -253,39 +266,39 @@ void TestCheck::rules_data() {
     // Character arrays: C fills a sized array; an unsized one is as long as its values; buffers are not
     // character constants.
     QTest::newRow("sized array with fewer values")
-        << lc + "byte bell[8] = {4, 14, 14, 14, 31, 0, 4};\nvoid f() { lcd.createChar(0, bell); }\n"
+        << lcs + "byte bell[8] = {4, 14, 14, 14, 31, 0, 4};\nvoid f() { lcd.createChar(0, bell); }\n"
         << QStringList{};
     QTest::newRow("unsized array with fewer values")
-        << lc + "byte bell[] = {4, 14, 14, 14, 31, 0, 4};\nvoid f() { lcd.createChar(0, bell); }\n"
-        << QStringList{"4:30 bad-glyph"};
-    QTest::newRow("braces without =") << lc + "byte drop[]{4, 4, 10, 10, 17, 17, 14};\n"
-                                              "void f() { lcd.createChar(0, drop); }\n"
-                                      << QStringList{"4:30 bad-glyph"};
+        << lcs + "byte bell[] = {4, 14, 14, 14, 31, 0, 4};\nvoid f() { lcd.createChar(0, bell); }\n"
+        << QStringList{"5:30 bad-glyph"};
+    QTest::newRow("braces without =") << lcs + "byte drop[]{4, 4, 10, 10, 17, 17, 14};\n"
+                                               "void f() { lcd.createChar(0, drop); }\n"
+                                      << QStringList{"5:30 bad-glyph"};
     QTest::newRow("buffer filled at run time")
-        << lc + "char buf[8] = {0};\nvoid f() { for (int r = 0; r < 8; r++) buf[r] = r;\n"
-                "lcd.createChar(0, (uint8_t*)buf); }\n"
+        << lcs + "char buf[8] = {0};\nvoid f() { for (int r = 0; r < 8; r++) buf[r] = r;\n"
+                 "lcd.createChar(0, (uint8_t*)buf); }\n"
         << QStringList{};
-    QTest::newRow("short rows of a table") << lc + "byte g[][7] = {{1, 2, 3, 4, 5, 6, 7}};\nvoid f() { "
-                                                   "lcd.createChar(0, g[0]); lcd.createChar(1, g[0]); }\n"
-                                           << QStringList{"4:30 bad-glyph"};
+    QTest::newRow("short rows of a table") << lcs + "byte g[][7] = {{1, 2, 3, 4, 5, 6, 7}};\nvoid f() { "
+                                                    "lcd.createChar(0, g[0]); lcd.createChar(1, g[0]); }\n"
+                                           << QStringList{"5:30 bad-glyph"};
     QTest::newRow("address of the first value")
-        << lc + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, 32};\nvoid f() { lcd.createChar(0, &g[0]); }\n"
-        << QStringList{"4:31 bad-glyph"};
+        << lcs + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, 32};\nvoid f() { lcd.createChar(0, &g[0]); }\n"
+        << QStringList{"5:31 bad-glyph"};
     QTest::newRow("negative value")
-        << lc + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, -1};\nvoid f() { lcd.createChar(0, g); }\n"
-        << QStringList{"4:30 bad-glyph"};
+        << lcs + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, -1};\nvoid f() { lcd.createChar(0, g); }\n"
+        << QStringList{"5:30 bad-glyph"};
     QTest::newRow("a static member defined with its class name")
-        << lc + "struct Icons { static uint8_t bell[]; };\nuint8_t Icons::bell[] = {4, 14, 14};\n"
-                "void f() { lcd.createChar(0, Icons::bell); }\n"
+        << lcs + "struct Icons { static uint8_t bell[]; };\nuint8_t Icons::bell[] = {4, 14, 14};\n"
+                 "void f() { lcd.createChar(0, Icons::bell); }\n"
         << QStringList{};
 
     // Which memory the picked overload reads, by the library's own overloads.
     QTest::newRow("a cast does not move PROGMEM")
-        << lc + "const byte b[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
-                "void f() { lcd.createChar(1, (uint8_t*)b); }\n"
-        << QStringList{"4:40 const-to-ram"};
+        << lcs + "const byte b[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
+                 "void f() { lcd.createChar(1, (uint8_t*)b); }\n"
+        << QStringList{"5:40 const-to-ram"};
     QTest::newRow("a const array in RAM is the compiler's to report")
-        << lc + "const byte a[8] = {0};\nvoid f() { lcd.createChar(0, a); }\n"
+        << lcs + "const byte a[8] = {0};\nvoid f() { lcd.createChar(0, a); }\n"
         << QStringList{};
     QTest::newRow("LiquidCrystal_I2C reads PROGMEM char arrays")
         << i2c +
@@ -293,10 +306,11 @@ void TestCheck::rules_data() {
                "const unsigned char c[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
                "void f() { lcd.init(); lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, c); }\n"
         << QStringList{"6:64 ram-to-progmem", "6:86 const-to-ram"};
-    QTest::newRow("LiquidCrystal_PCF8574 reads const arrays from flash")
-        << pcf + "const byte a[8] = {0};\nconst byte b[8] PROGMEM = {0};\nbyte c[8] = {0};\n"
-                 "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, "
-                 "c); }\n"
+    QTest::newRow("LiquidCrystal_PCF8574 2.x reads const arrays from flash")
+        << pcf2 +
+               "const byte a[8] = {0};\nconst byte b[8] PROGMEM = {0};\nbyte c[8] = {0};\n"
+               "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, "
+               "c); }\n"
         << QStringList{"6:48 ram-to-progmem"};
     QTest::newRow("casts choose the overload")
         << hd + "const uint8_t a[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
