@@ -31,9 +31,10 @@ TPointer PointerOf(TCharPointer takes) {
 }
 
 // The overload C++ picks for an argument (an exact match before an added const); a const argument to a
-// plain parameter is taken as the AVR core's -fpermissive takes it. nullptr when none takes it.
+// plain parameter, or any pointer to the only overload, is taken as the AVR core's -fpermissive takes it.
+// nullptr when none takes it. `released` leaves out the overloads that only some versions declare.
 const TCreateCharOverload* Picked(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument,
-                                  bool flashLoader) {
+                                  bool flashLoader, bool released) {
     // The library's own loader from program memory reads flash whatever it is given.
     static constexpr TCreateCharOverload kFlashLoader{TCharPointer::ConstBytes, TCharMemory::Flash, 2, "",
                                                       ""};
@@ -42,9 +43,14 @@ const TCreateCharOverload* Picked(const TLcdLibraryInfo& library, std::size_t ar
     const TCreateCharOverload* exact = nullptr;
     const TCreateCharOverload* addsConst = nullptr;
     const TCreateCharOverload* dropsConst = nullptr;
+    const TCreateCharOverload* only = nullptr;
+    int count = 0;
     for (const auto& overload : library.CreateChar) {
-        if (static_cast<std::size_t>(overload.Arguments) != arguments)
+        if (static_cast<std::size_t>(overload.Arguments) != arguments ||
+            (released && !overload.OnlyIn.empty()))
             continue;
+        only = &overload;
+        ++count;
         const TPointer parameter = PointerOf(overload.Takes);
         if (parameter.Element != argument.Element)
             continue;
@@ -55,7 +61,9 @@ const TCreateCharOverload* Picked(const TLcdLibraryInfo& library, std::size_t ar
         else
             dropsConst = &overload;
     }
-    return exact ? exact : addsConst ? addsConst : dropsConst;
+    if (exact || addsConst || dropsConst)
+        return exact ? exact : addsConst ? addsConst : dropsConst;
+    return count == 1 ? only : nullptr;
 }
 
 std::string_view ParameterText(TCharPointer takes) {
@@ -77,8 +85,8 @@ std::string_view ParameterText(TCharPointer takes) {
 enum class TOutcome { Fine, ReadsRamFromFlash, ReadsFlashFromRam };
 
 TOutcome OutcomeFor(const TLcdLibraryInfo& library, std::size_t arguments, TPointer argument, bool progmem,
-                    bool flashLoader) {
-    const TCreateCharOverload* overload = Picked(library, arguments, argument, flashLoader);
+                    bool flashLoader, bool released) {
+    const TCreateCharOverload* overload = Picked(library, arguments, argument, flashLoader, released);
     if (overload == nullptr)
         return TOutcome::Fine; // does not compile: the compiler says so
     if (overload->Reads == TCharMemory::Ram && progmem)
@@ -86,6 +94,23 @@ TOutcome OutcomeFor(const TLcdLibraryInfo& library, std::size_t arguments, TPoin
     if (overload->Reads == TCharMemory::Flash && !progmem)
         return TOutcome::ReadsFlashFromRam;
     return TOutcome::Fine;
+}
+
+// A warning where every version of every library the display can be reads the wrong memory; a note where
+// only some do.
+template <typename F>
+void ReportStorage(TReport& report, const TDisplay& display, F wrong, TCheckRule rule, std::size_t token,
+                   const std::string& message, const std::string& fix) {
+    const auto always = [&](const TLcdLibraryInfo& library) {
+        return wrong(library, false) && wrong(library, true);
+    };
+    const auto sometimes = [&](const TLcdLibraryInfo& library) {
+        return wrong(library, false) || wrong(library, true);
+    };
+    if (Applies(display, always) == TApplies::Yes)
+        report.Warn(rule, token, message, fix);
+    else if (Applies(display, sometimes) != TApplies::No)
+        report.LibraryUnknown(rule, display, token);
 }
 
 } // namespace
@@ -114,7 +139,7 @@ void CheckStorage(const TSketchIndex& index, TReport& report) {
             const TCreateCharOverload* picked =
                 display->Candidates.empty()
                     ? nullptr
-                    : Picked(*display->Candidates.front(), arguments, argument, flashLoader);
+                    : Picked(*display->Candidates.front(), arguments, argument, flashLoader, true);
             const std::string reader =
                 "createChar" +
                 (picked ? "(uint8_t, " + std::string(ParameterText(picked->Takes)) + ")" : std::string()) +
@@ -124,17 +149,17 @@ void CheckStorage(const TSketchIndex& index, TReport& report) {
                 std::string flashCast;
                 if (!display->Candidates.empty()) {
                     for (const auto& overload : display->Candidates.front()->CreateChar) {
-                        if (overload.Reads == TCharMemory::Flash &&
+                        if (overload.Reads == TCharMemory::Flash && overload.OnlyIn.empty() &&
                             static_cast<std::size_t>(overload.Arguments) == arguments &&
                             (flashCast.empty() || PointerOf(overload.Takes).Element == array.Element))
                             flashCast = overload.Takes == TCharPointer::ConstChars ? "(const char*)"
                                                                                    : "(const uint8_t*)";
                     }
                 }
-                ReportIf(
+                ReportStorage(
                     report, *display,
-                    [&](const TLcdLibraryInfo& library) {
-                        return OutcomeFor(library, arguments, argument, true, flashLoader) ==
+                    [&](const TLcdLibraryInfo& library, bool released) {
+                        return OutcomeFor(library, arguments, argument, true, flashLoader, released) ==
                                TOutcome::ReadsRamFromFlash;
                     },
                     TCheckRule::ConstToRam, glyph->Token,
@@ -145,10 +170,10 @@ void CheckStorage(const TSketchIndex& index, TReport& report) {
                                       : "hand it over as " + flashCast + array.Name + ", which " +
                                             LibraryText(*display) + " reads from PROGMEM");
             } else {
-                ReportIf(
+                ReportStorage(
                     report, *display,
-                    [&](const TLcdLibraryInfo& library) {
-                        return OutcomeFor(library, arguments, argument, false, flashLoader) ==
+                    [&](const TLcdLibraryInfo& library, bool released) {
+                        return OutcomeFor(library, arguments, argument, false, flashLoader, released) ==
                                TOutcome::ReadsFlashFromRam;
                     },
                     TCheckRule::RamToProgmem, glyph->Token,
