@@ -178,6 +178,19 @@ compile)
     expect_accepted write-zero "$plain" 's/write(byte(0))/write(0)/'
     ;;
   esac
+  # LiquidCrystal_PCF8574's 5 x 8 sketches serve 1.x too; its 5 x 10 ones need 2.x's public command().
+  if [[ $library == liquidcrystal-pcf8574 ]]; then
+    for storage in plain const progmem; do
+      if bash "$here/compile_against.sh" liquidcrystal-pcf8574-v1 "$dir/$library-$storage-8.ino"; then
+        echo "compiles with 1.x too: $library-$storage-8"
+      else
+        fail "$library-$storage-8 does not compile with LiquidCrystal_PCF8574 1.x"
+      fi
+    done
+    if bash "$here/compile_against.sh" liquidcrystal-pcf8574-v1 "$dir/$library-plain-10.ino" 2>/dev/null; then
+      fail "$library-plain-10 compiles with 1.x, which has no public command()"
+    fi
+  fi
   ;;
 simulate)
   lcd_sim=$4
