@@ -239,8 +239,23 @@ simulate)
   else
     fail "$name: the text after clear() is not on line 1"
   fi
-  # The two ordering mistakes, made in a generated sketch, must show on the simulated controller.
+  # createChar before begin() is no mistake with this library: its constructor has started the controller,
+  # and begin()'s Clear display leaves character RAM as it is.
   cgram=$(printf %s "${short_cgram[@]}")
+  name=create-before-begin
+  sed -e '/lcd.begin(16, 2);/d' -e 's/^  lcd.setCursor(0, 0);$/  lcd.begin(16, 2);\n  lcd.setCursor(0, 0);/' \
+    "$dir/liquidcrystal-plain-8.ino" >"$dir/$name.ino"
+  if [[ $(grep -n 'lcd.begin(16, 2);' "$dir/$name.ino" | cut -d: -f1) -le $(grep -n 'lcd.createChar(7' "$dir/$name.ino" | cut -d: -f1) ]]; then
+    fail "$name: the change did not apply"
+  elif compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
+    avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+    "$lcd_sim" "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.sim.log"; then
+    echo "on the simulated controller: $name"
+  else
+    fail "$name: the characters loaded before begin() are lost"
+  fi
+  # The two ordering mistakes, made in a generated sketch, must show on the simulated controller: without
+  # begin(16, 2) the display stays on the constructor's one line.
   for mistake in "no-cursor|/lcd.setCursor(0, 0);/d" "no-begin|/lcd.begin(16, 2);/d"; do
     name=${mistake%%|*}
     sed -e "${mistake#*|}" "$dir/liquidcrystal-plain-8.ino" >"$dir/$name.ino"
