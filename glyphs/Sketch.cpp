@@ -57,19 +57,23 @@ bool IsTakenName(std::string_view name) {
 }
 
 // What the sketch writer targets for each library of the command line: the record of the library table
-// that has its facts, the class it uses and, for an i/o class in a folder of its own, that header.
+// that has its facts, the class it uses and, for an i/o class in a folder of its own, that header; and an
+// older version whose users the sketch serves too wherever it can (the 5 x 10 font aside).
 struct TTarget {
     TLcdLibrary Library;
     TLcdLibraryId Record;
     std::string_view Class;
     std::string_view ClassHeader;
+    std::optional<TLcdLibraryId> Older;
 };
 
 constexpr TTarget kTargets[] = {
-    {TLcdLibrary::LiquidCrystal, TLcdLibraryId::LiquidCrystal, "LiquidCrystal", ""},
-    {TLcdLibrary::LiquidCrystalI2C, TLcdLibraryId::LiquidCrystalI2C, "LiquidCrystal_I2C", ""},
-    {TLcdLibrary::Hd44780I2Cexp, TLcdLibraryId::Hd44780, "hd44780_I2Cexp", "hd44780ioClass/hd44780_I2Cexp.h"},
-    {TLcdLibrary::LiquidCrystalPcf8574, TLcdLibraryId::LiquidCrystalPcf8574V2, "LiquidCrystal_PCF8574", ""},
+    {TLcdLibrary::LiquidCrystal, TLcdLibraryId::LiquidCrystal, "LiquidCrystal", "", std::nullopt},
+    {TLcdLibrary::LiquidCrystalI2C, TLcdLibraryId::LiquidCrystalI2C, "LiquidCrystal_I2C", "", std::nullopt},
+    {TLcdLibrary::Hd44780I2Cexp, TLcdLibraryId::Hd44780, "hd44780_I2Cexp", "hd44780ioClass/hd44780_I2Cexp.h",
+     std::nullopt},
+    {TLcdLibrary::LiquidCrystalPcf8574, TLcdLibraryId::LiquidCrystalPcf8574V2, "LiquidCrystal_PCF8574", "",
+     TLcdLibraryId::LiquidCrystalPcf8574V1},
 };
 
 const TTarget& TargetFor(TLcdLibrary library) {
@@ -88,6 +92,12 @@ const TCreateCharOverload* FlashOverload(const TLcdLibraryInfo& library) {
             return &overload;
     }
     return nullptr;
+}
+
+// A createChar that reads program memory in some version, if not in all.
+bool SomeVersionReadsFlash(const TLcdLibraryInfo& library) {
+    return std::any_of(library.CreateChar.begin(), library.CreateChar.end(),
+                       [](const auto& overload) { return overload.Reads == TCharMemory::Flash; });
 }
 
 // A createChar that takes a const uint8_t array (and reads it from program memory).
@@ -114,14 +124,17 @@ enum class TLoad {
     FlashPointer,  // the library's own program-memory overload
 };
 
-TLoad LoadFor(const TLcdLibraryInfo& library, TSketchStorage storage) {
+TLoad LoadFor(const TTarget& target, TSketchStorage storage) {
     switch (storage) {
     case TSketchStorage::Plain:
         return TLoad::Direct;
     case TSketchStorage::Const:
         return TLoad::CopyFromRam;
-    case TSketchStorage::Progmem:
-        return FlashOverload(library) ? TLoad::FlashPointer : TLoad::CopyFromFlash;
+    case TSketchStorage::Progmem: {
+        const auto* flash = FlashOverload(LcdLibrary(target.Record));
+        const bool older = !target.Older || FlashOverload(LcdLibrary(*target.Older)) != nullptr;
+        return flash && older ? TLoad::FlashPointer : TLoad::CopyFromFlash;
+    }
     }
     return TLoad::Direct;
 }
@@ -146,7 +159,7 @@ public:
     TSketchWriter(const TGlyphSet& set, const TSketchOptions& options)
         : set_(set), options_(options), target_(TargetFor(options.Library)),
           library_(LcdLibrary(target_.Record)), tall_(set.Height == kTallGlyphRows),
-          load_(LoadFor(library_, options.Storage)) {}
+          load_(LoadFor(target_, options.Storage)) {}
 
     std::string Write() {
         Header();
@@ -364,7 +377,11 @@ private:
             Code("byte rowBuffer[8];");
             break;
         case TLoad::CopyFromFlash:
-            Code("// createChar reads RAM only: copy each from program memory into a buffer first.");
+            if (SomeVersionReadsFlash(library_))
+                Code("// Only some versions of " + name +
+                     " read program memory: copy each from there into a buffer first.");
+            else
+                Code("// createChar reads RAM only: copy each from program memory into a buffer first.");
             Code("byte rowBuffer[8];");
             break;
         case TLoad::FlashPointer:

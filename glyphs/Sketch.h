@@ -24,7 +24,7 @@ inline constexpr std::array<TLcdLibraryName, 4> kLcdLibraryNames = {{
     {TLcdLibrary::LiquidCrystal, "liquidcrystal", "LiquidCrystal, parallel wiring (comes with the IDE)"},
     {TLcdLibrary::LiquidCrystalI2C, "liquidcrystal-i2c", "LiquidCrystal_I2C, the one with init()"},
     {TLcdLibrary::Hd44780I2Cexp, "hd44780-i2cexp", "hd44780 with its hd44780_I2Cexp i/o class"},
-    {TLcdLibrary::LiquidCrystalPcf8574, "liquidcrystal-pcf8574", "LiquidCrystal_PCF8574"},
+    {TLcdLibrary::LiquidCrystalPcf8574, "liquidcrystal-pcf8574", "LiquidCrystal_PCF8574 2.x"},
 }};
 
 // The record of the LCD library table whose facts the sketch for that library follows.

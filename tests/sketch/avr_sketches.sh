@@ -178,6 +178,19 @@ compile)
     expect_accepted write-zero "$plain" 's/write(byte(0))/write(0)/'
     ;;
   esac
+  # LiquidCrystal_PCF8574's 5 x 8 sketches serve 1.x too; its 5 x 10 ones need 2.x's public command().
+  if [[ $library == liquidcrystal-pcf8574 ]]; then
+    for storage in plain const progmem; do
+      if bash "$here/compile_against.sh" liquidcrystal-pcf8574-v1 "$dir/$library-$storage-8.ino"; then
+        echo "compiles with 1.x too: $library-$storage-8"
+      else
+        fail "$library-$storage-8 does not compile with LiquidCrystal_PCF8574 1.x"
+      fi
+    done
+    if bash "$here/compile_against.sh" liquidcrystal-pcf8574-v1 "$dir/$library-plain-10.ino" 2>/dev/null; then
+      fail "$library-plain-10 compiles with 1.x, which has no public command()"
+    fi
+  fi
   ;;
 simulate)
   lcd_sim=$4
@@ -226,8 +239,23 @@ simulate)
   else
     fail "$name: the text after clear() is not on line 1"
   fi
-  # The two ordering mistakes, made in a generated sketch, must show on the simulated controller.
+  # createChar before begin() is no mistake with this library: its constructor has started the controller,
+  # and begin()'s Clear display leaves character RAM as it is.
   cgram=$(printf %s "${short_cgram[@]}")
+  name=create-before-begin
+  sed -e '/lcd.begin(16, 2);/d' -e 's/^  lcd.setCursor(0, 0);$/  lcd.begin(16, 2);\n  lcd.setCursor(0, 0);/' \
+    "$dir/liquidcrystal-plain-8.ino" >"$dir/$name.ino"
+  if [[ $(grep -n 'lcd.begin(16, 2);' "$dir/$name.ino" | cut -d: -f1) -le $(grep -n 'lcd.createChar(7' "$dir/$name.ino" | cut -d: -f1) ]]; then
+    fail "$name: the change did not apply"
+  elif compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
+    avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+    "$lcd_sim" "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.sim.log"; then
+    echo "on the simulated controller: $name"
+  else
+    fail "$name: the characters loaded before begin() are lost"
+  fi
+  # The two ordering mistakes, made in a generated sketch, must show on the simulated controller: without
+  # begin(16, 2) the display stays on the constructor's one line.
   for mistake in "no-cursor|/lcd.setCursor(0, 0);/d" "no-begin|/lcd.begin(16, 2);/d"; do
     name=${mistake%%|*}
     sed -e "${mistake#*|}" "$dir/liquidcrystal-plain-8.ino" >"$dir/$name.ino"

@@ -195,11 +195,14 @@ void TestSketch::handOver_data() {
         << "const byte g0[8] PROGMEM = " + shortRows
         << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, g0, 8);", "lcd.createChar(0, rowBuffer);"}
         << "lcd.createChar(0, g0";
-    // LiquidCrystal_PCF8574 2.x reads any const uint8_t array from program memory, like hd44780.
+    // LiquidCrystal_PCF8574 reads a const uint8_t array from program memory from 2.0 on, 1.x from RAM only:
+    // a copy serves both.
     QTest::newRow("pcf8574 progmem tall")
         << TLcdLibrary::LiquidCrystalPcf8574 << TSketchStorage::Progmem << 10
         << "const byte t0[16] PROGMEM = " + tallRows
-        << QStringList{"lcd.createChar(0, t0);", "lcd.createChar(1, t0 + 8);"} << "rowBuffer";
+        << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, t0, 8);", "lcd.createChar(0, rowBuffer);",
+                       "memcpy_P(rowBuffer, t0 + 8, 8);", "lcd.createChar(1, rowBuffer);"}
+        << "lcd.createChar(0, t0";
     QTest::newRow("pcf8574 const") << TLcdLibrary::LiquidCrystalPcf8574 << TSketchStorage::Const << 8
                                    << "const byte g0[8] = " + shortRows
                                    << QStringList{"byte rowBuffer[8];", "memcpy(rowBuffer, g0, 8);",

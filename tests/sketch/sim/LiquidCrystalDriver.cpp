@@ -23,8 +23,11 @@ enum { kRs, kEnable, kD4, kD5, kD6, kD7 };
 
 } // namespace
 
+// As the library's constructors do (they end in begin(16, 1)): the controller is started before setup().
 LiquidCrystal::LiquidCrystal(uint8_t rs, uint8_t enable, uint8_t d4, uint8_t d5, uint8_t d6, uint8_t d7)
-    : pins_{rs, enable, d4, d5, d6, d7} {}
+    : pins_{rs, enable, d4, d5, d6, d7} {
+    begin(16, 1);
+}
 
 void LiquidCrystal::Nibble(uint8_t bits) {
     for (uint8_t i = 0; i < 4; ++i)
@@ -50,8 +53,9 @@ void LiquidCrystal::begin(uint8_t cols, uint8_t rows, uint8_t charsize) {
     digitalWrite(pins_[kRs], LOW);
     digitalWrite(pins_[kEnable], LOW);
     // More than 40 ms after power rises; then three times "8-bit interface" and once "4-bit interface",
-    // which brings the controller into 4-bit mode from any state.
-    delay(50);
+    // which brings the controller into 4-bit mode from any state. No delay(): from a constructor this runs
+    // before the core starts the timer that delay() counts on.
+    delayMicroseconds(50000);
     Nibble(0x3);
     delayMicroseconds(4500);
     Nibble(0x3);

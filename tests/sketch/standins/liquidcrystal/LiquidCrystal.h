@@ -19,7 +19,7 @@ public:
                   uint8_t d4, uint8_t d5, uint8_t d6, uint8_t d7);
     LiquidCrystal(uint8_t rs, uint8_t rw, uint8_t enable, uint8_t d0, uint8_t d1, uint8_t d2, uint8_t d3);
     // The wiring the generated sketches use: 4 data lines, R/W to ground. Like every constructor of the
-    // library it also starts the controller (begin(16, 1)); the driver leaves that to begin().
+    // library it starts the controller already (begin(16, 1)).
     LiquidCrystal(uint8_t rs, uint8_t enable, uint8_t d0, uint8_t d1, uint8_t d2, uint8_t d3);
 
     void init(uint8_t fourbitmode, uint8_t rs, uint8_t rw, uint8_t enable, uint8_t d0, uint8_t d1, uint8_t d2,
