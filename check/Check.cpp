@@ -58,12 +58,15 @@ void TReport::WarnInside(TCheckRule rule, std::size_t token, std::size_t offset,
                          std::move(fix)});
 }
 
-void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size_t token) {
+void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size_t token,
+                             const std::string& why) {
     if (!IsEnabled(TCheckRule::UnknownLibrary))
         return;
     // The note stands at the first place any rule stopped at, switched off or not, so that switching a rule
     // off removes it from the note and moves nothing.
-    auto [it, inserted] = unknown_.try_emplace({index_.FileOf(token), display.Name}, TUnknown{token, {}});
+    auto [it, inserted] = unknown_.try_emplace({index_.FileOf(token), display.Name}, TUnknown{token, {}, {}});
+    if (it->second.Why.empty())
+        it->second.Why = display.Why.empty() ? why : display.Why;
     if (token < it->second.Token)
         it->second.Token = token;
     if (IsEnabled(rule))
@@ -84,7 +87,7 @@ std::vector<TFinding> TReport::Take() {
             {TFinding::TSeverity::Note,
              TCheckRule::UnknownLibrary,
              {key.first, at.Line, at.Column},
-             (display ? display->Why : "'" + key.second + "': its library cannot be told") +
+             (unknown.Why.empty() ? "'" + key.second + "': its library cannot be told" : unknown.Why) +
                  "; not checked here: " + rules,
              display != nullptr && display->Candidates.size() > 1
                  ? TellApart(*display)

@@ -24,7 +24,9 @@ public:
                     std::string fix);
     // A library rule that would apply to the display if it were one of its possible libraries, but the
     // sketch does not show which one it is.
-    void LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size_t token);
+    // `why` says what cannot be told where the display's library is known but not its version.
+    void LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size_t token,
+                        const std::string& why = {});
 
     std::vector<TFinding> Take();
 
@@ -32,6 +34,7 @@ private:
     struct TUnknown {
         std::size_t Token;
         std::set<std::string_view> Rules;
+        std::string Why;
     };
     const TSketchIndex& index_;
     const TCheckOptions& options_;

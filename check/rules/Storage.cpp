@@ -110,7 +110,10 @@ void ReportStorage(TReport& report, const TDisplay& display, F wrong, TCheckRule
     if (Applies(display, always) == TApplies::Yes)
         report.Warn(rule, token, message, fix);
     else if (Applies(display, sometimes) != TApplies::No)
-        report.LibraryUnknown(rule, display, token);
+        report.LibraryUnknown(rule, display, token,
+                              "'" + display.Name + "' is " + LibraryText(display) +
+                                  ", and only some of its versions declare the createChar that changes which "
+                                  "memory is read");
 }
 
 } // namespace

@@ -300,12 +300,12 @@ void TestCheck::rules_data() {
     QTest::newRow("a const array in RAM is the compiler's to report")
         << lcs + "const byte a[8] = {0};\nvoid f() { lcd.createChar(0, a); }\n"
         << QStringList{};
-    QTest::newRow("LiquidCrystal_I2C reads PROGMEM char arrays")
+    QTest::newRow("LiquidCrystal_I2C reads PROGMEM char arrays only in some versions")
         << i2c +
                "const char a[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\nchar b[8] = {0, 0, 0, 0, 0, 0, 0, 0};\n"
                "const unsigned char c[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
                "void f() { lcd.init(); lcd.createChar(0, a); lcd.createChar(1, b); lcd.createChar(2, c); }\n"
-        << QStringList{"6:64 ram-to-progmem", "6:86 const-to-ram"};
+        << QStringList{"6:42 unknown-library (note)", "6:86 const-to-ram"};
     QTest::newRow("LiquidCrystal_PCF8574 2.x reads const arrays from flash")
         << pcf2 +
                "const byte a[8] = {0};\nconst byte b[8] PROGMEM = {0};\nbyte c[8] = {0};\n"
@@ -319,7 +319,7 @@ void TestCheck::rules_data() {
                 "LiquidCrystal_I2C i2c(0x27, 16, 2);\n"
                 "void g() { i2c.init(); i2c.createChar(0, (const unsigned char*)a); i2c.createChar(1, (const "
                 "char*)a); }\n"
-        << QStringList{"4:58 const-to-ram", "6:64 const-to-ram"};
+        << QStringList{"4:58 const-to-ram", "6:64 const-to-ram", "6:99 unknown-library (note)"};
 
     // Which library: declarations, aliases, includes, and one note where it cannot be told.
     QTest::newRow("typedef of a library class")
