@@ -479,6 +479,7 @@ void TSketchIndex::ReadObject(std::size_t type) {
         return;
     const std::string resolved = ResolveAlias(typeName);
     int arguments = -1;
+    bool numberFirst = false;
     std::size_t open = name + 1;
     if (Is(open, "=") && Text(open + 1) == typeName)
         open += 2;
@@ -492,12 +493,13 @@ void TSketchIndex::ReadObject(std::size_t type) {
                                  (IsIdentifier(e - 2) || Is(e - 2, "*") || Is(e - 2, "&")));
         if (values)
             arguments = static_cast<int>(args.size());
+        numberFirst = values && !args.empty() && At(args[0].first).Kind == TTokenKind::Number;
     }
     if (name == type + 1 && Is(name + 1, ";") &&
         (type == 0 || Is(type - 1, ";") || Is(type - 1, "}") || Is(type - 1, "{")))
         arguments = 0; // "Type name;" as a statement of its own: the constructor without arguments
     const std::string key(Text(name));
-    auto [it, inserted] = objects_.try_emplace(key, TObject{resolved, arguments, false});
+    auto [it, inserted] = objects_.try_emplace(key, TObject{resolved, arguments, numberFirst, false});
     if (!inserted && it->second.Class != resolved) {
         bool known = false;
         for (const auto& library : LcdLibraries())
@@ -506,11 +508,12 @@ void TSketchIndex::ReadObject(std::size_t type) {
         for (const auto& library : LcdLibraries())
             knownBefore = knownBefore || HasClass(library, it->second.Class);
         if (known && !knownBefore)
-            it->second = {resolved, arguments, false};
+            it->second = {resolved, arguments, numberFirst, false};
         else if (known)
             it->second.Conflict = true;
     } else if (!inserted && it->second.Arguments < 0) {
         it->second.Arguments = arguments;
+        it->second.NumberFirst = numberFirst;
     }
 }
 
@@ -816,6 +819,18 @@ void TSketchIndex::ResolveDisplays() {
         if (Is(k + 1, "(") && IsIdentifier(k) && (Is(k - 1, ".") || Is(k - 1, "->")) && IsIdentifier(k - 2))
             methods[Text(k - 2)].insert(Text(k));
     }
+    // The names the variants' headers alone declare, where the sketch uses them.
+    std::unordered_set<std::string_view> identifiers;
+    for (const auto& library : LcdLibraries()) {
+        for (const auto own : library.OwnNames)
+            identifiers.insert(own);
+    }
+    std::unordered_set<std::string_view> used;
+    for (const auto& token : toks_) {
+        if (token.Kind == TTokenKind::Identifier && identifiers.contains(token.Text))
+            used.insert(token.Text);
+    }
+    identifiers = std::move(used);
     std::vector<const TLcdLibraryInfo*> byHeader;
     for (const auto& library : LcdLibraries()) {
         for (const auto header : library.Headers) {
@@ -833,6 +848,7 @@ void TSketchIndex::ResolveDisplays() {
         if (object != objects_.end() && !object->second.Conflict) {
             display.Class = object->second.Class;
             display.ConstructorArguments = object->second.Arguments;
+            display.NumberFirstArgument = object->second.NumberFirst;
             for (const auto& library : LcdLibraries()) {
                 if (HasClass(library, display.Class))
                     candidates.push_back(&library);
@@ -876,6 +892,20 @@ void TSketchIndex::ResolveDisplays() {
                                      display.ConstructorArguments) != library.ConstructorArguments.end();
                 });
             }
+            // A name only one variant's header declares (POSITIVE, an address enumerator).
+            for (const auto* library : std::vector(candidates)) {
+                for (const auto own : library->OwnNames) {
+                    if (identifiers.contains(own)) {
+                        narrow([&](const TLcdLibraryInfo& other) {
+                            return std::find(other.OwnNames.begin(), other.OwnNames.end(), own) !=
+                                   other.OwnNames.end();
+                        });
+                        break;
+                    }
+                }
+            }
+            if (display.NumberFirstArgument)
+                narrow([](const TLcdLibraryInfo& library) { return library.NumberFirstArgument; });
             const auto& called = methods[name];
             for (const auto method : called) {
                 if (IsStartMethod(method))

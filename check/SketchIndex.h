@@ -73,8 +73,9 @@ struct TFunction {
 // A display object and the libraries it can belong to, as far as the sketch shows.
 struct TDisplay {
     std::string Name;
-    std::string Class;             // as declared (aliases resolved); empty when not declared here
-    int ConstructorArguments = -1; // -1 unknown
+    std::string Class;                // as declared (aliases resolved); empty when not declared here
+    int ConstructorArguments = -1;    // -1 unknown
+    bool NumberFirstArgument = false; // the constructor's first argument is a number literal
     std::vector<const TLcdLibraryInfo*> Candidates;
     std::string Why; // when there is not exactly one candidate: why the library cannot be told
 };
@@ -189,6 +190,7 @@ private:
     struct TObject {
         std::string Class;
         int Arguments = -1;
+        bool NumberFirst = false;
         bool Conflict = false;
     };
 

@@ -298,6 +298,7 @@ const std::array kLibraries = {
         .Headers = kI2cHeaders,
         .Classes = kI2cClasses,
         .ConstructorArguments = kI2cFlashConstructors,
+        .NumberFirstArgument = false, // .h: the address is the enum pcf8574Address
         // .cpp begin(columns, rows, fontSize, ...): Wire.begin(), returns false when nothing answers.
         .StartMethods = kBegin,
         .OwnMethods = kI2cFlashOwn,

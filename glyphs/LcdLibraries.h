@@ -51,6 +51,9 @@ struct TLcdLibraryInfo {
     // Telling variants of one header apart: the constructors' argument counts, the methods that start the
     // display, and methods that only this variant of its header has.
     std::span<const int> ConstructorArguments;
+    // The constructor's first argument can be a plain number (an I2C address such as 0x27); false where it
+    // takes an enumeration, to which a number does not convert.
+    bool NumberFirstArgument = true;
     std::span<const std::string_view> StartMethods;
     std::span<const std::string_view> OwnMethods;
     // Names (constants, enumerators) that only this variant's header declares, as a sketch writes them.

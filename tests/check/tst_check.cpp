@@ -321,6 +321,17 @@ void TestCheck::rules_data() {
                 "char*)a); }\n"
         << QStringList{"4:58 const-to-ram", "6:64 const-to-ram", "6:99 unknown-library (note)"};
 
+    QTest::newRow("New-LiquidCrystal's pin map: write zero is ambiguous")
+        << QByteArray("#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(0x27, 2, 1, 0, 4, 5, 6, 7, 3, "
+                      "POSITIVE);\n"
+                      "void f() { lcd.begin(16, 2); lcd.write(0); }\n")
+        << QStringList{"3:30 write-zero"};
+    QTest::newRow("the 3-argument createChar reads const arrays from flash")
+        << QByteArray("#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(PCF8574_ADDR_A21_A11_A01);\n"
+                      "const uint8_t a[8] PROGMEM = {0};\nconst uint8_t b[8] = {0};\n"
+                      "void f() { lcd.begin(16, 2); lcd.createChar(0, a, 8); lcd.createChar(1, b); }\n")
+        << QStringList{"5:73 ram-to-progmem"};
+
     // Which library: declarations, aliases, includes, and one note where it cannot be told.
     QTest::newRow("typedef of a library class")
         << QByteArray(
