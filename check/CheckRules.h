@@ -32,9 +32,10 @@ using TRuleFunction = void (*)(const TSketchIndex&, TReport&);
 
 struct TCheckRuleInfo {
     TCheckRule Rule;
-    std::string_view Name;    // as shown in brackets after a finding and given to switch the rule off
-    std::string_view Summary; // one line for --help and the README
-    TRuleFunction Run;        // nullptr for a rule that others report through (unknown-library)
+    std::string_view Name;      // as shown in brackets after a finding and given to switch the rule off
+    std::string_view Summary;   // one line for --help and the README
+    std::string_view CannotSee; // what it misses, for the README
+    TRuleFunction Run;          // nullptr for a rule that another's function reports (ram-to-progmem)
 };
 
 extern const std::array<TCheckRuleInfo, 13> kCheckRules;

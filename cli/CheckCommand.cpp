@@ -28,9 +28,9 @@ std::string RuleList() {
         text += "  " + name + std::string(info.Summary) + "\n";
     }
     text +=
-        "A note (not a warning) says that a rule could not be applied because the display object's library\n"
-        "cannot be told from the file. Exit status: 0 nothing found, 1 warnings, 2 unreadable file or "
-        "usage error.";
+        "A sketch folder (or several files of one) is one program. A note (not a warning) says that rules\n"
+        "were not applied because the display's library cannot be told from the sketch.\n"
+        "Exit status: 0 nothing found, 1 warnings, 2 unreadable file or usage error.";
     return text;
 }
 
@@ -137,8 +137,7 @@ void AddCheckCommand(CLI::App& app, TCliContext& context) {
         "check", "Find the custom-character mistakes in sketches: FILE:LINE:COLUMN: warning: ... [rule]");
     check
         ->add_option("FILE", arguments->Files,
-                     "Arduino sketches, C or C++ sources and headers; - reads "
-                     "standard input")
+                     "Arduino sketches, sketch folders, C or C++ sources and headers; - reads standard input")
         ->required();
     check->add_option("--format", arguments->Format, "text (one finding and its fix per two lines) or json")
         ->check(CLI::IsMember({"text", "json"}));

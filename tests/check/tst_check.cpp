@@ -59,6 +59,7 @@ private slots:
     void rules_data();
     void rules();
     void ruleNamesRoundTrip();
+    void readmeRuleTableIsTheRegistry();
     void jsonEscapesText();
     void anyInputEndsWithoutFailure_data();
     void anyInputEndsWithoutFailure();
@@ -388,6 +389,25 @@ void TestCheck::ruleNamesRoundTrip() {
         QCOMPARE(CheckRuleName(info.Rule), info.Name);
     }
     QCOMPARE(CheckRuleByName("write"), std::nullopt);
+}
+
+// The README's table of rules is the registry's, row for row.
+void TestCheck::readmeRuleTableIsTheRegistry() {
+    const QStringList readme = QString::fromUtf8(ReadAll(QStringLiteral(GLYPHKILN_README))).split('\n');
+    const qsizetype header = readme.indexOf(QStringLiteral("| rule | finds | cannot see |"));
+    QVERIFY(header >= 0);
+    QStringList table;
+    for (qsizetype i = header + 2; i < readme.size() && readme[i].startsWith('|'); ++i)
+        table << readme[i];
+    QStringList registry;
+    for (const auto& info : kCheckRules)
+        registry << QStringLiteral("| `%1` | %2 | %3 |")
+                        .arg(QString::fromUtf8(info.Name.data(), static_cast<qsizetype>(info.Name.size())),
+                             QString::fromUtf8(info.Summary.data(),
+                                               static_cast<qsizetype>(info.Summary.size())),
+                             QString::fromUtf8(info.CannotSee.data(),
+                                               static_cast<qsizetype>(info.CannotSee.size())));
+    QCOMPARE(table, registry);
 }
 
 void TestCheck::jsonEscapesText() {
