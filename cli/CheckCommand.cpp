@@ -23,14 +23,29 @@ struct TCheckArguments {
 std::string RuleList() {
     std::string text = "Rules (switch one off with --disable NAME):\n";
     for (const auto& info : kCheckRules) {
-        std::string name(info.Name);
-        name.resize(std::max<std::size_t>(name.size(), 21), ' ');
-        text += "  " + name + std::string(info.Summary) + "\n";
+        // The summary wrapped at 80 columns, under its own start.
+        constexpr std::size_t kIndent = 23;
+        constexpr std::size_t kWidth = 80;
+        std::string line = "  " + std::string(info.Name);
+        line.resize(std::max(line.size() + 1, kIndent), ' ');
+        std::string_view words = info.Summary;
+        while (!words.empty()) {
+            const auto space = words.find(' ');
+            const std::string_view word = words.substr(0, space);
+            if (line.size() > kIndent && line.size() + word.size() > kWidth) {
+                line.pop_back(); // the space after the last word
+                text += line + "\n";
+                line.assign(kIndent, ' ');
+            }
+            line += std::string(word) + " ";
+            words = space == std::string_view::npos ? std::string_view() : words.substr(space + 1);
+        }
+        line.pop_back();
+        text += line + "\n";
     }
-    text +=
-        "A sketch folder (or several files of one) is one program. A note (not a warning) says that rules\n"
-        "were not applied because the display's library cannot be told from the sketch.\n"
-        "Exit status: 0 nothing found, 1 warnings, 2 unreadable file or usage error.";
+    text += "A sketch folder (or several files of one) is one program. A note (not a warning)\n"
+            "says that rules were not applied because the display's library cannot be told.\n"
+            "Exit status: 0 nothing found, 1 warnings, 2 unreadable file or usage error.";
     return text;
 }
 
