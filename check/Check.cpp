@@ -99,8 +99,13 @@ std::vector<TFinding> TReport::Take() {
     return std::move(findings_);
 }
 
-std::vector<TFinding> CheckSketch(std::span<const TSketchSource> files, const TCheckOptions& options) {
+std::vector<TFinding> CheckSketch(std::span<const TSketchSource> files, const TCheckOptions& options,
+                                  std::string* error) {
     const TSketchIndex index(files);
+    if (error != nullptr)
+        *error = index.Error();
+    if (!index.Error().empty())
+        return {};
     TReport report(index, options);
     for (const auto& rule : kCheckRules) {
         if (rule.Run != nullptr)

@@ -22,8 +22,10 @@ struct TCheckOptions {
 };
 
 // The findings in the files of one sketch (one program: a sketch folder's tabs and the sources beside
-// them), ordered by file and position.
-std::vector<TFinding> CheckSketch(std::span<const TSketchSource> files, const TCheckOptions& options = {});
+// them), ordered by file and position. A sketch that cannot be read whole (a binary file, far too many
+// tokens) has no findings and says why in `error`.
+std::vector<TFinding> CheckSketch(std::span<const TSketchSource> files, const TCheckOptions& options = {},
+                                  std::string* error = nullptr);
 // The same for one file.
 std::vector<TFinding> CheckSource(std::string_view source, const std::string& fileName,
                                   const TCheckOptions& options = {});

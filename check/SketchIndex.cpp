@@ -13,6 +13,9 @@ constexpr std::size_t kNoFunction = static_cast<std::size_t>(-1);
 constexpr std::size_t kMostWalkDepth = 8;
 constexpr std::size_t kMostEvents = 1 << 16;
 constexpr std::size_t kMostLoops = 4;
+// The tokens of the largest sketch checked: a sketch fills at most a few hundred KB of flash, its source a
+// few MB; what is far beyond that is no sketch, and its tokens are not all kept.
+constexpr std::size_t kMostTokens = 8'000'000;
 
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
     return std::find(words.begin(), words.end(), text) != words.end();
@@ -73,8 +76,21 @@ std::optional<long long> TArray::Elements() const {
 }
 
 TSketchIndex::TSketchIndex(std::span<const TSketchSource> files) {
-    for (const auto& file : files)
+    for (const auto& file : files) {
+        if (const auto nul = file.Text.find('\0'); nul != std::string_view::npos) {
+            error_ =
+                file.Name + ": binary file (a NUL byte at offset " + std::to_string(nul) + "), not checked";
+            break;
+        }
         ReadFile(file);
+        if (!error_.empty())
+            break;
+    }
+    if (!error_.empty()) {
+        toks_.clear();
+        match_.clear();
+        return;
+    }
     ReadDeclarations();
     FindFunctions();
     MarkWrittenArrays();
@@ -108,6 +124,11 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
     TCppLexer lexer(file.Text);
     int skipping = 0;
     for (TToken token = lexer.Next(); token.Kind != TTokenKind::End; token = lexer.Next()) {
+        if (toks_.size() >= kMostTokens) {
+            error_ = file.Name + ": too large to check: more than " +
+                     std::to_string(kMostTokens / 1'000'000) + " million tokens, far beyond any sketch";
+            return;
+        }
         if (token.Kind != TTokenKind::Directive) {
             if (skipping == 0)
                 toks_.push_back(token);

@@ -105,6 +105,10 @@ class TSketchIndex {
 public:
     explicit TSketchIndex(std::span<const TSketchSource> files);
 
+    // Why the sketch was not read whole: a binary file (a NUL byte), or more tokens than any sketch has.
+    // Empty when it was; the rules then have nothing to read.
+    const std::string& Error() const { return error_; }
+
     // Tokens of every file, one sequence; brackets never pair across files.
     const TToken& At(std::size_t i) const { return i < toks_.size() ? toks_[i] : end_; }
     std::string_view Text(std::size_t i) const { return At(i).Text; }
@@ -194,6 +198,7 @@ private:
         bool Conflict = false;
     };
 
+    std::string error_;
     std::vector<TFileRange> files_;
     std::vector<TToken> toks_;
     std::vector<std::size_t> match_;

@@ -128,7 +128,13 @@ int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
         }
         if (sources.empty())
             continue;
-        for (auto& finding : CheckSketch(sources, options)) {
+        std::string error;
+        auto findings = CheckSketch(sources, options, &error);
+        if (!error.empty()) {
+            context.Error(error);
+            unreadable = true;
+        }
+        for (auto& finding : findings) {
             warned = warned || finding.Severity == TFinding::TSeverity::Warning;
             if (!json)
                 context.Out << FormatFinding(finding) << '\n';
