@@ -42,7 +42,7 @@ for entry in "$corpus"/*/; do
   mapfile -t files < <(
     cd "$entry" &&
       find . -type f \( -name '*.ino' -o -name '*.pde' -o -name '*.h' -o -name '*.hpp' -o -name '*.c' \
-        -o -name '*.cpp' -o -name '*.cc' \) | sed 's#^\./##' |
+        -o -name '*.cpp' -o -name '*.cc' -o -name '*.hh' \) | sed 's#^\./##' |
       awk -F/ '{ dir = NF > 1 ? $(NF - 1) : ""; main = ($NF == dir ".ino" || $NF == dir ".pde") ? 0 : 1;
                  print main "\t" $0 }' | LC_ALL=C sort | cut -f2-
   )
