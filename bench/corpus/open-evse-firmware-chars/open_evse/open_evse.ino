@@ -1,1 +1,0 @@
-// placeholder for Arduino IDE builds - see main.cpp for code
