@@ -31,7 +31,7 @@
  http://www.arduino.cc/en/Tutorial/LiquidCrystal
  
  Also useful:
- http://icontexto.com/charactercreator/
+ [link removed]
  
  */
 

@@ -36,7 +36,7 @@
  http://www.arduino.cc/en/Tutorial/LiquidCrystalCustomCharacter
 
  Also useful:
- http://icontexto.com/charactercreator/
+ [link removed]
 
 */
 

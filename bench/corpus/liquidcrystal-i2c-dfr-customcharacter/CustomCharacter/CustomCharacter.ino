@@ -12,7 +12,7 @@
   http://arduino.cc/en/Reference/LiquidCrystal
   
  Also useful:
-  http://omerk.github.io/lcdchargen/
+  [link removed]
   
  History
  -------

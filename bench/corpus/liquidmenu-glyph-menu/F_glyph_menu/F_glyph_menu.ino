@@ -43,7 +43,7 @@
  * by Vasil Kalchev
  *
  * https://github.com/VasilKalchev/LiquidMenu
- * http://omerk.github.io/lcdchargen/ - for creating the glyphs
+ * [link removed] - for creating the glyphs
  *
  */
 

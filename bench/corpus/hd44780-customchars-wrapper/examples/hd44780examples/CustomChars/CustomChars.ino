@@ -16,8 +16,8 @@ static const int dummyvar = 0; // dummy declaration for older broken IDEs!!!!
 // You can create your own custom characters.
 // Here are a couple of web pages that have a tool that will generate the data
 // values needed for custom character.
-// http://www.quinapalus.com/hd44780udg.html
-// https://omerk.github.io/lcdchargen
+// [link removed]
+// [link removed]
 //
 
 /*
