@@ -13,7 +13,7 @@ start=$SECONDS
 
 echo "== Layout of the sources (.clang-format)"
 # Sketches and seeds that tests and fuzzers read are inputs written as users write them, not our sources.
-git ls-files -z -- '*.cpp' '*.h' ':!:fuzz/corpus/**' ':!:tests/fixtures/**' ':!:tests/*/sketches/**' |
+git ls-files -z -- '*.cpp' '*.h' ':!:fuzz/corpus/**' ':!:tests/fixtures/**' ':!:tests/*/sketches/**' ':!:bench/corpus/**' |
   xargs -0 clang-format --dry-run -Werror
 
 echo "== Build and tests"
