@@ -35,6 +35,17 @@ void TReport::Warn(TCheckRule rule, std::size_t token, std::string message, std:
     WarnInside(rule, token, 0, std::move(message), std::move(fix));
 }
 
+void TReport::Note(TCheckRule rule, std::size_t token, std::string message, std::string fix) {
+    if (!IsEnabled(rule) || !reported_.insert({rule, token, 0}).second)
+        return;
+    const TToken& at = index_.At(token);
+    findings_.push_back({TFinding::TSeverity::Note,
+                         rule,
+                         {index_.FileOf(token), at.Line, at.Column},
+                         std::move(message),
+                         std::move(fix)});
+}
+
 void TReport::WarnInside(TCheckRule rule, std::size_t token, std::size_t offset, std::string message,
                          std::string fix) {
     if (!IsEnabled(rule) || !reported_.insert({rule, token, offset}).second)

@@ -23,7 +23,7 @@ const std::array<TCheckRuleInfo, 13> kCheckRules{{
     {TCheckRule::TableOverrun, "table-overrun", "a loop that loads characters past the end of its table",
      "loops of other shapes, tables whose size is not known here", CheckTableOverrun},
     {TCheckRule::BadGlyph, "bad-glyph",
-     "an array shorter than the 8 bytes createChar reads, or a row above 31",
+     "an array shorter than the 8 bytes createChar reads; a row above 31 (a note)",
      "arrays passed through a pointer", CheckBadGlyph},
     {TCheckRule::ConstToRam, "const-to-ram", "a PROGMEM array to a createChar that reads RAM",
      "arrays declared in files not given", CheckStorage},

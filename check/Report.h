@@ -19,6 +19,8 @@ public:
 
     bool IsEnabled(TCheckRule rule) const;
     void Warn(TCheckRule rule, std::size_t token, std::string message, std::string fix);
+    // Not a mistake for certain: something to look at, which leaves the exit status alone.
+    void Note(TCheckRule rule, std::size_t token, std::string message, std::string fix);
     // At a byte inside the token (a character of a string literal).
     void WarnInside(TCheckRule rule, std::size_t token, std::size_t offset, std::string message,
                     std::string fix);

@@ -1,11 +1,24 @@
 // bad-glyph: createChar reads 8 bytes. An array declared shorter (or unsized with fewer values) hands it
 // whatever follows in memory; a sized array with fewer values is filled with zeros by C, which is fine. A
-// row above 31 loses its high bits on the display. A buffer the sketch fills at run time is no character
-// constant: no glyph rule applies to it.
+// buffer the sketch fills at run time is no character constant: no glyph rule applies to it. A row above 31
+// is a note: the display shows its low 5 bits, which
+// is often what was meant (0xCC for 0x0C) and sometimes not (a pattern drawn 7 dots wide).
 #include "check/rules/Rules.h"
 #include "check/rules/Support.h"
 
 #include <set>
+
+namespace {
+
+// The row as the display shows it: "#.#.." for 0b10100.
+std::string DotsOf(long long value) {
+    std::string dots;
+    for (int bit = 4; bit >= 0; --bit)
+        dots += (value >> bit) & 1 ? '#' : '.';
+    return dots;
+}
+
+} // namespace
 
 void CheckBadGlyph(const TSketchIndex& index, TReport& report) {
     std::set<std::pair<const TArray*, int>> reported; // once per array and problem
@@ -52,13 +65,13 @@ void CheckBadGlyph(const TSketchIndex& index, TReport& report) {
                 for (std::size_t v = 0; v < values.size() && v < 8; ++v) {
                     if (values[v] && (*values[v] < 0 || *values[v] > 31)) {
                         if (reported.insert({&array, 1}).second)
-                            report.Warn(
-                                TCheckRule::BadGlyph, glyph->Token,
-                                which + " holds " + std::to_string(*values[v]) + " in row " +
-                                    std::to_string(v + 1) +
-                                    ": a row has 5 dots, 0 to 31, and the controller drops the higher bits",
-                                "keep every row of '" + array.Name +
-                                    "' within 0 to 31 (0b11111 is all 5 dots)");
+                            report.Note(TCheckRule::BadGlyph, glyph->Token,
+                                        which + " holds " + std::to_string(*values[v]) + " in row " +
+                                            std::to_string(v + 1) +
+                                            ": the display keeps its low 5 bits and shows " +
+                                            DotsOf(*values[v]) + "; check that this is the row you drew",
+                                        "keep every row of '" + array.Name +
+                                            "' within 0 to 31 (0b11111 is all 5 dots)");
                         break;
                     }
                 }

@@ -284,10 +284,10 @@ void TestCheck::rules_data() {
                                            << QStringList{"5:30 bad-glyph"};
     QTest::newRow("address of the first value")
         << lcs + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, 32};\nvoid f() { lcd.createChar(0, &g[0]); }\n"
-        << QStringList{"5:31 bad-glyph"};
+        << QStringList{"5:31 bad-glyph (note)"};
     QTest::newRow("negative value")
         << lcs + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, -1};\nvoid f() { lcd.createChar(0, g); }\n"
-        << QStringList{"5:30 bad-glyph"};
+        << QStringList{"5:30 bad-glyph (note)"};
     QTest::newRow("a static member defined with its class name")
         << lcs + "struct Icons { static uint8_t bell[]; };\nuint8_t Icons::bell[] = {4, 14, 14};\n"
                  "void f() { lcd.createChar(0, Icons::bell); }\n"
