@@ -98,17 +98,34 @@ TSketchIndex::TSketchIndex(std::span<const TSketchSource> files) {
     Walk();
 }
 
+TToken TSketchIndex::At(std::size_t i) const {
+    if (i >= toks_.size())
+        return {};
+    const TCompactToken& t = toks_[i];
+    TToken token;
+    token.Kind = static_cast<TTokenKind>(t.Kind);
+    token.Text = FileRangeOf(i).Text.substr(t.Offset, t.Length);
+    token.Line = static_cast<int>(t.Line);
+    token.Column = static_cast<int>(t.Column);
+    token.Offset = t.Offset;
+    return token;
+}
+
 bool TSketchIndex::Is(std::size_t i, std::string_view text) const {
-    const TToken& t = At(i);
-    return t.Kind != TTokenKind::End && t.Kind != TTokenKind::String && t.Kind != TTokenKind::Character &&
-           t.Text == text;
+    const TTokenKind kind = KindOf(i);
+    return kind != TTokenKind::End && kind != TTokenKind::String && kind != TTokenKind::Character &&
+           toks_[i].Length == text.size() && Text(i) == text;
+}
+
+const TSketchIndex::TFileRange& TSketchIndex::FileRangeOf(std::size_t token) const {
+    static const TFileRange kNone{};
+    const auto after = std::upper_bound(files_.begin(), files_.end(), token,
+                                        [](std::size_t t, const TFileRange& f) { return t < f.Begin; });
+    return after == files_.begin() ? kNone : *(after - 1);
 }
 
 const std::string& TSketchIndex::FileOf(std::size_t token) const {
-    static const std::string kNone;
-    const auto after = std::upper_bound(files_.begin(), files_.end(), token,
-                                        [](std::size_t t, const TFileRange& f) { return t < f.Begin; });
-    return after == files_.begin() ? kNone : (after - 1)->Name;
+    return FileRangeOf(token).Name;
 }
 
 std::string TSketchIndex::Where(std::size_t token, std::size_t from) const {
@@ -120,7 +137,13 @@ std::string TSketchIndex::Where(std::size_t token, std::size_t from) const {
 // which are left out. Everything else that is not a directive is the code the rules read.
 void TSketchIndex::ReadFile(const TSketchSource& file) {
     const std::size_t begin = toks_.size();
-    files_.push_back({file.Name, begin});
+    files_.push_back({file.Name, begin, file.Text});
+    auto keep = [&](const TToken& token) {
+        toks_.push_back({static_cast<std::uint32_t>(token.Text.data() - file.Text.data()),
+                         static_cast<std::uint32_t>(token.Text.size()),
+                         static_cast<std::uint32_t>(token.Line), static_cast<std::uint32_t>(token.Column),
+                         static_cast<std::uint8_t>(token.Kind)});
+    };
     TCppLexer lexer(file.Text);
     int skipping = 0;
     for (TToken token = lexer.Next(); token.Kind != TTokenKind::End; token = lexer.Next()) {
@@ -131,7 +154,7 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
         }
         if (token.Kind != TTokenKind::Directive) {
             if (skipping == 0)
-                toks_.push_back(token);
+                keep(token);
             continue;
         }
         const std::string_view name = DirectiveName(token.Text);
@@ -163,16 +186,20 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
             if (words.size() == 2 && words[1].Kind == TTokenKind::Identifier) {
                 aliases_[key] = std::string(words[1].Text);
             } else {
-                // Evaluated on the spot with the constants known so far.
-                std::vector<TToken> saved;
-                saved.swap(toks_);
-                toks_.assign(words.begin() + 1, words.end());
-                std::vector<std::size_t> savedMatch;
-                savedMatch.swap(match_);
-                MatchBrackets(0);
-                const auto value = Value(0, toks_.size());
-                toks_.swap(saved);
-                match_.swap(savedMatch);
+                // Evaluated on the spot with the constants known so far: its words are tokens for a moment.
+                const std::size_t mark = toks_.size();
+                for (auto word = words.begin() + 1; word != words.end(); ++word) {
+                    TToken placed = *word;
+                    placed.Text =
+                        token.Text.substr(static_cast<std::size_t>(word->Text.data() - rest.data()) +
+                                              static_cast<std::size_t>(rest.data() - token.Text.data()),
+                                          word->Text.size());
+                    keep(placed);
+                }
+                MatchBrackets(mark);
+                const auto value = Value(mark, toks_.size());
+                toks_.resize(mark);
+                match_.resize(mark);
                 if (value)
                     constants_[key] = *value;
             }
@@ -184,27 +211,28 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
 // Pairs of brackets from `begin` on; an unmatched bracket reaches to the end. A closing brace closes the
 // parentheses and square brackets still open inside it, so one stray bracket cannot swallow the rest.
 void TSketchIndex::MatchBrackets(std::size_t begin) {
-    match_.resize(toks_.size(), toks_.size());
+    constexpr std::uint32_t none = kUnmatched;
+    match_.resize(toks_.size(), none);
     std::vector<std::size_t> open;
     for (std::size_t i = begin; i < toks_.size(); ++i) {
-        match_[i] = toks_.size();
-        if (toks_[i].Kind != TTokenKind::Punctuator)
+        match_[i] = none;
+        if (KindOf(i) != TTokenKind::Punctuator)
             continue;
-        const std::string_view t = toks_[i].Text;
+        const std::string_view t = Text(i);
         if (t == "(" || t == "[" || t == "{") {
             open.push_back(i);
         } else if (t == "}") {
             while (!open.empty() && Text(open.back()) != "{")
                 open.pop_back();
             if (!open.empty()) {
-                match_[open.back()] = i;
-                match_[i] = open.back();
+                match_[open.back()] = static_cast<std::uint32_t>(i);
+                match_[i] = static_cast<std::uint32_t>(open.back());
                 open.pop_back();
             }
         } else if (t == ")" || t == "]") {
             if (!open.empty() && Text(open.back()) == (t == ")" ? "(" : "[")) {
-                match_[open.back()] = i;
-                match_[i] = open.back();
+                match_[open.back()] = static_cast<std::uint32_t>(i);
+                match_[i] = static_cast<std::uint32_t>(open.back());
                 open.pop_back();
             }
         }
@@ -212,7 +240,7 @@ void TSketchIndex::MatchBrackets(std::size_t begin) {
     // Brackets still open at the end of a file reach to the end of all tokens, and no further file pairs
     // with them.
     for (const std::size_t i : open)
-        match_[i] = toks_.size();
+        match_[i] = none;
 }
 
 // --- Values -------------------------------------------------------------------------------------------
@@ -299,7 +327,7 @@ std::optional<std::int64_t> TSketchIndex::Expression(std::size_t& at, std::size_
 std::optional<std::int64_t> TSketchIndex::Operand(std::size_t& at, std::size_t end, int depth) const {
     if (at >= end || depth > 32)
         return std::nullopt;
-    const TToken& t = toks_[at];
+    const TToken t = At(at);
     if (t.Kind == TTokenKind::Number) {
         ++at;
         if (const auto value = IntegerValue(t.Text))
@@ -847,9 +875,9 @@ void TSketchIndex::ResolveDisplays() {
             identifiers.insert(own);
     }
     std::unordered_set<std::string_view> used;
-    for (const auto& token : toks_) {
-        if (token.Kind == TTokenKind::Identifier && identifiers.contains(token.Text))
-            used.insert(token.Text);
+    for (std::size_t i = 0; i < toks_.size(); ++i) {
+        if (IsIdentifier(i) && identifiers.contains(Text(i)))
+            used.insert(Text(i));
     }
     identifiers = std::move(used);
     std::vector<const TLcdLibraryInfo*> byHeader;

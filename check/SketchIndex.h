@@ -110,11 +110,17 @@ public:
     const std::string& Error() const { return error_; }
 
     // Tokens of every file, one sequence; brackets never pair across files.
-    const TToken& At(std::size_t i) const { return i < toks_.size() ? toks_[i] : end_; }
+    TToken At(std::size_t i) const;
     std::string_view Text(std::size_t i) const { return At(i).Text; }
     bool Is(std::size_t i, std::string_view text) const;
     bool IsIdentifier(std::size_t i) const { return At(i).Kind == TTokenKind::Identifier; }
-    std::size_t Match(std::size_t i) const { return i < match_.size() ? match_[i] : toks_.size(); }
+    // The bracket that pairs with the one at i; Size() for none.
+    std::size_t Match(std::size_t i) const {
+        return i < match_.size() && match_[i] != kUnmatched ? match_[i] : toks_.size();
+    }
+    TTokenKind KindOf(std::size_t i) const {
+        return i < toks_.size() ? static_cast<TTokenKind>(toks_[i].Kind) : TTokenKind::End;
+    }
     std::size_t Size() const { return toks_.size(); }
     const std::string& FileOf(std::size_t token) const;
 
@@ -190,7 +196,17 @@ private:
     struct TFileRange {
         std::string Name;
         std::size_t Begin;
+        std::string_view Text;
     };
+    // A token as the index keeps it: its place in its file's text, a third of a TToken.
+    struct TCompactToken {
+        std::uint32_t Offset;
+        std::uint32_t Length;
+        std::uint32_t Line;
+        std::uint32_t Column;
+        std::uint8_t Kind;
+    };
+    const TFileRange& FileRangeOf(std::size_t token) const;
     struct TObject {
         std::string Class;
         int Arguments = -1;
@@ -200,9 +216,9 @@ private:
 
     std::string error_;
     std::vector<TFileRange> files_;
-    std::vector<TToken> toks_;
-    std::vector<std::size_t> match_;
-    TToken end_;
+    std::vector<TCompactToken> toks_;
+    static constexpr std::uint32_t kUnmatched = UINT32_MAX;
+    std::vector<std::uint32_t> match_;
     std::set<std::string, std::less<>> included_; // header file names, no folder
     std::unordered_map<std::string, std::int64_t> constants_;
     std::unordered_map<std::string, std::string> aliases_;
