@@ -300,7 +300,9 @@ std::string CheckOutputName(const std::string& path) {
 }
 
 bool FlushStandardOutput(const TCliContext& context) {
-    errno = 0;
+    // A stream that failed already (a flush inside the command) still has its errno from then.
+    if (context.Out)
+        errno = 0;
     context.Out.flush();
     if (context.Out)
         return true;

@@ -51,16 +51,46 @@ flagsText=$(printf '%q ' "${flags[@]}")
 export flagsText
 xargs -P2 -I{} bash -c 'flags=($flagsText); check "$1"' _ {} <"$work/suspect" >"$work/reserved"
 
-# The header that defines or declares each name: the first of the included headers that holds it as a word.
+# A class a glyph is named after compiles, but hides the type from the code after it: reserved too.
 mapfile -t headers < <(avr-g++ "${flags[@]}" -H -E "$work/include.cpp" 2>&1 >/dev/null | grep '^\.' |
   awk '{print $2}' | awk '!seen[$0]++')
-sort -u "$work/reserved" | while read -r name; do
-  from=unknown
-  for h in "${headers[@]}"; do
-    if grep -qw -- "$name" "$h"; then
-      from=$h
-      break
-    fi
-  done
-  printf '%s %s\n' "${from#/usr/}" "$name"
-done | sort -s -k1,1
+for h in "${headers[@]}"; do
+  # Comments removed, nothing expanded: what the header itself declares and defines.
+  avr-g++ -fpreprocessed -dD -E -P -x c++ "$h" 2>/dev/null >"$work/bare-$(basename "$h")" || true
+done
+cat "$work"/bare-* | grep -E '^\s*(class|struct)\s+[A-Za-z][A-Za-z0-9_]*\s*([:{].*)?$' |
+  awk '{print $2}' | tr -d ':{' >>"$work/reserved"
+
+# The header that defines or declares each name: the first included header that #defines it, else the
+# first that holds it outside comments.
+for h in "${headers[@]}"; do echo "$h"; done >"$work/order"
+sort -u "$work/reserved" >"$work/names"
+{
+  while read -r h; do
+    sed "s|^|$h\t|" "$work/bare-$(basename "$h")"
+  done <"$work/order"
+} | awk -F '\t' -v names="$work/names" '
+  BEGIN { while ((getline name < names) > 0) wanted[name] = 1 }
+  {
+    header = $1; line = $2
+    if (match(line, /^[ \t]*#[ \t]*define[ \t]+[A-Za-z0-9_]+/)) {
+      defined = substr(line, RSTART, RLENGTH); sub(/.*[ \t]/, "", defined)
+      if ((defined in wanted) && !(defined in definedIn)) definedIn[defined] = header
+    }
+    n = split(line, words, /[^A-Za-z0-9_]+/)
+    for (i = 1; i <= n; ++i)
+      if ((words[i] in wanted) && !(words[i] in usedIn)) usedIn[words[i]] = header
+  }
+  END {
+    for (name in wanted) {
+      from = (name in definedIn) ? definedIn[name] : (name in usedIn) ? usedIn[name] : "~command-line"
+      print from, name
+    }
+  }' | sort -k1,1 -k2,2 | awk '
+  # The table body of glyphs/ReservedNames.cpp: a comment naming each header, then its names.
+  $1 != header {
+    header = $1; short = header; sub("^/usr/", "", short)
+    if (short == "~command-line") short = "the compiler command line of platform.txt (-DARDUINO...)"
+    printf "    // %s\n", short
+  }
+  { printf "    \"%s\",\n", $2 }'
