@@ -300,6 +300,8 @@ std::string CheckOutputName(const std::string& path) {
 }
 
 bool FlushStandardOutput(const TCliContext& context) {
+    if (context.OutFailed)
+        return false;
     // A stream that failed already (a flush inside the command) still has its errno from then.
     if (context.Out)
         errno = 0;
@@ -308,6 +310,7 @@ bool FlushStandardOutput(const TCliContext& context) {
         return true;
     const int error = errno;
     context.Error("cannot write to standard output: " + Reason(error));
+    context.OutFailed = true;
     return false;
 }
 

@@ -215,6 +215,10 @@ void TestCli::commands_data() {
         << QStringList{"--version"} << QByteArray() << 1 << QByteArray()
         << QByteArray("glyphkiln-cli: error: cannot write to standard output: No space left on device\n")
         << QString("> full") << QString();
+    QTest::newRow("show to a full device")
+        << QStringList{"show", "heart.ino"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot write to standard output: No space left on device\n")
+        << QString("> full") << QString();
     QTest::newRow("an empty output name is a usage error")
         << QStringList{"convert", "heart.ino", "-o", ""} << QByteArray() << 2 << QByteArray()
         << QByteArray("glyphkiln-cli: error: --output: an output file needs a name (- for standard output)\n"
