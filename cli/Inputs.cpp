@@ -274,7 +274,7 @@ std::vector<std::string> SketchFolderFiles(const std::string& dir, std::string* 
         std::vector<std::string> names;
         while (const dirent* entry = readdir(stream)) {
             const std::string name = entry->d_name;
-            if (name != "." && name != "..")
+            if (name.front() != '.') // hidden: editors' back-ups and locks, no part of the sketch
                 names.push_back(name);
         }
         closedir(stream);
@@ -298,7 +298,7 @@ std::vector<std::string> SketchFolderFiles(const std::string& dir, std::string* 
             return fail("cannot read '" + dir + "': " + std::strerror(errno));
         while (const dirent* entry = readdir(stream)) {
             const std::string name = entry->d_name;
-            if (name != "." && name != ".." && !IsFolder(folder + "/" + name))
+            if (name.front() != '.' && !IsFolder(folder + "/" + name))
                 top.push_back(name);
         }
         closedir(stream);

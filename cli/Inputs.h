@@ -53,8 +53,8 @@ std::string DisplayName(const std::string& path);
 
 // The files of an Arduino sketch folder in the order the Arduino build joins them: the .ino (or .pde) named
 // after the folder, the other .ino and .pde files, then the .c, .cpp, .h, .hpp, .hh, .tpp and .ipp files
-// beside them, then those anywhere under src/ (each group sorted by name as bytes). Empty, with *error set
-// (when given), for a folder that cannot be read or holds no .ino or .pde file.
+// beside them, then those anywhere under src/ (each group sorted by name as bytes; hidden files left out).
+// Empty, with *error set (when given), for a folder that cannot be read or holds no .ino or .pde file.
 std::vector<std::string> SketchFolderFiles(const std::string& dir, std::string* error);
 
 // True for a path read as a glyph file: the extension .glyphs, or (for other names and standard input)
