@@ -14,6 +14,7 @@ struct TCliContext {
     std::ostream& Err;
     std::string CommandLine; // "glyphkiln-cli convert a.glyphs --to header", for banners of generated files
     int ExitCode = kExitOk;  // set by the command that ran
+    mutable bool OutFailed = false; // standard output's failure was reported: once is enough
 
     // "glyphkiln-cli: error: MESSAGE" on standard error.
     void Error(const std::string& message) const;

@@ -38,6 +38,8 @@ int RunConvert(TConvertOptions& options, TCliContext& context) {
     const auto loaded = LoadGlyphs(options.Input, context);
     if (loaded.Status != TLoadStatus::Ok)
         return ExitCodeFor(loaded.Status);
+    if (NoCharactersFound(loaded, options.Input, context))
+        return kExitBadInput;
     std::string text;
     if (options.To == "glyphs") {
         text = WriteGlyphFile(loaded.Set);
@@ -50,13 +52,23 @@ int RunConvert(TConvertOptions& options, TCliContext& context) {
         header.Guard = !options.Guard.empty()  ? options.Guard
                        : options.Output != "-" ? GuardFromFileName(options.Output)
                                                : "GLYPHS_H";
+        if (const std::string clash = HeaderNameClash(loaded.Set, header); !clash.empty()) {
+            context.Error(clash);
+            return kExitBadInput;
+        }
         text = WriteHeader(loaded.Set, options.C, header);
     }
     return WriteOutput(options.Output, text, context) ? kExitOk : kExitBadInput;
 }
 
 std::string CheckName(const std::string& text) {
-    return IsGlyphName(text) ? std::string() : "'" + text + "' is not a C identifier";
+    if (!IsCIdentifier(text))
+        return "'" + text + "' is not a C identifier";
+    if (IsCKeyword(text))
+        return "'" + text + "' is a C/C++ keyword";
+    if (IsReservedName(text))
+        return "'" + text + "' is a name the Arduino core already has";
+    return {};
 }
 
 } // namespace
@@ -68,9 +80,10 @@ void AddConvertCommand(CLI::App& app, TCliContext& context) {
     AddInputOptions(*convert, options->Input);
     convert->add_option("--to", options->To, "What to write: glyphs, c (the default) or header")
         ->check(CLI::IsMember({"glyphs", "c", "header"}));
-    convert->add_option(
-        "-o,--output", options->Output,
-        "Write to this file, replaced whole and only when it changes (default: standard output)");
+    convert
+        ->add_option("-o,--output", options->Output,
+                     "Write to this file, replaced whole and only when it changes (default: standard output)")
+        ->check(CheckOutputName, "FILE");
     convert
         ->add_option("--notation", options->Notation,
                      "Values as decimal (10, the default), hex (0x0A), binary (0b01010) or arduino (B01010)")

@@ -2,10 +2,17 @@
 
 #include "glyphs/CppLexer.h"
 #include "glyphs/GlyphFile.h"
+#include "glyphs/Printable.h"
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
 
 #include <CLI/CLI.hpp>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -13,7 +20,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -35,13 +41,33 @@ bool HasSourceExtension(const std::string& path) {
 
 void Report(const std::vector<TDiagnostic>& diagnostics, const TCliContext& context) {
     for (const auto& d : diagnostics)
-        context.Err << FormatDiagnostic(d) << '\n';
+        context.Err << Printable(FormatDiagnostic(d)) << '\n';
+}
+
+// A read of standard input that failed (a closed descriptor, a folder): errno, else 0.
+struct TReadError {
+    int Errno = 0;
+};
+
+// Up to size bytes more from a descriptor into text; false at the end of the input or on an error.
+bool ReadMore(int fd, std::string& text, std::size_t size, TReadError& error) {
+    const std::size_t had = text.size();
+    text.resize(had + size);
+    ssize_t got = 0;
+    do
+        got = read(fd, text.data() + had, size);
+    while (got < 0 && errno == EINTR);
+    if (got < 0)
+        error.Errno = errno;
+    text.resize(had + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    return got > 0;
 }
 
 // Standard input read on as a stream after its first block was taken to tell what it holds.
 class TPrefixedInput : public std::streambuf {
 public:
-    TPrefixedInput(std::string prefix, std::streambuf* rest) : prefix_(std::move(prefix)), rest_(rest) {
+    TPrefixedInput(std::string prefix, int fd, TReadError& error)
+        : prefix_(std::move(prefix)), fd_(fd), error_(error) {
         setg(prefix_.data(), prefix_.data(), prefix_.data() + prefix_.size());
     }
 
@@ -49,7 +75,12 @@ protected:
     int_type underflow() override {
         if (gptr() < egptr())
             return traits_type::to_int_type(*gptr());
-        const std::streamsize got = rest_->sgetn(block_.data(), static_cast<std::streamsize>(block_.size()));
+        ssize_t got = 0;
+        do
+            got = read(fd_, block_.data(), block_.size());
+        while (got < 0 && errno == EINTR);
+        if (got < 0)
+            error_.Errno = errno;
         if (got <= 0)
             return traits_type::eof();
         setg(block_.data(), block_.data(), block_.data() + got);
@@ -58,13 +89,14 @@ protected:
 
 private:
     std::string prefix_;
-    std::streambuf* rest_;
+    int fd_;
+    TReadError& error_;
     std::array<char, TCppLexer::kBlockSize> block_{};
 };
 
 // Standard input: a glyph file is read whole; a source, once its first block has shown it is one, as a
-// stream, so that a large one costs no memory of its own.
-TReadResult ReadStandardInput(int height, bool& isGlyphFile) {
+// stream, so that a large one costs no memory of its own. A read error leaves its errno in error.
+TReadResult ReadStandardInput(int height, bool& isGlyphFile, TReadError& error) {
     const std::string name = "<stdin>";
     // Blocks until the first line that is no comment tells whether this is a glyph file.
     std::string prefix;
@@ -73,29 +105,36 @@ TReadResult ReadStandardInput(int height, bool& isGlyphFile) {
     std::size_t undecided = 0; // the lines before it were all blank or comments
     while (!verdict) {
         const std::size_t had = prefix.size();
-        prefix.resize(had + TCppLexer::kBlockSize);
-        std::cin.read(prefix.data() + had, static_cast<std::streamsize>(TCppLexer::kBlockSize));
-        prefix.resize(had + static_cast<std::size_t>(std::cin.gcount()));
-        whole = !std::cin;
+        while (prefix.size() < had + TCppLexer::kBlockSize && !whole)
+            whole = !ReadMore(STDIN_FILENO, prefix, had + TCppLexer::kBlockSize - prefix.size(), error);
+        if (error.Errno != 0)
+            return {};
         verdict = GlyphFileStart(std::string_view(prefix).substr(undecided), whole);
         if (const auto lastLine = prefix.rfind('\n'); lastLine != std::string::npos)
             undecided = lastLine + 1;
     }
-    std::cin.clear();
     isGlyphFile = *verdict;
     if (isGlyphFile) {
-        if (!whole) {
-            std::ostringstream rest;
-            rest << std::cin.rdbuf();
-            prefix += rest.str();
-        }
+        while (!whole)
+            whole = !ReadMore(STDIN_FILENO, prefix, TCppLexer::kBlockSize, error);
+        if (error.Errno != 0)
+            return {};
         return ReadGlyphFile(prefix, name);
     }
     if (whole)
         return ReadSourceArrays(prefix, name, height);
-    TPrefixedInput buffer(std::move(prefix), std::cin.rdbuf());
+    TPrefixedInput buffer(std::move(prefix), STDIN_FILENO, error);
     std::istream in(&buffer);
     return ReadSourceArrays(in, name, height);
+}
+
+std::string StandardInputError(int error) {
+    return "cannot read standard input: " + std::string(std::strerror(error));
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return path != "-" && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // Reports what was read and adds its glyphs, names repeated across files made unique. False on errors.
@@ -144,48 +183,166 @@ void AddInputOptions(CLI::App& command, TInputOptions& options) {
         ->delimiter(',')
         ->check(
             [](const std::string& text) {
-                return ParseTransform(text) ? std::string() : "unknown transform '" + text + "'";
+                if (ParseTransform(text))
+                    return std::string();
+                // A known transform with a count it cannot take is no unknown transform.
+                const auto equals = text.find('=');
+                if (equals != std::string::npos && ParseTransform(text.substr(0, equals)) &&
+                    text.find_first_not_of("0123456789", equals + 1) == std::string::npos &&
+                    equals + 1 < text.size())
+                    return "the count of '" + text + "' is out of range: 0 to 100 dots";
+                return "unknown transform '" + text + "'";
             },
             "TRANSFORM");
 }
 
+TInputText::~TInputText() {
+    if (mapped_ != nullptr)
+        munmap(mapped_, mappedSize_);
+}
+
 std::unique_ptr<TInputText> TInputText::Read(const std::string& path, const TCliContext& context) {
-    auto input = std::make_unique<TInputText>();
+    auto input = std::unique_ptr<TInputText>(new TInputText);
+    input->Name = DisplayName(path);
     if (path == "-") {
-        input->Name = "<stdin>";
-        QFile in;
-        if (!in.open(stdin, QIODevice::ReadOnly)) {
-            context.Error("cannot read standard input");
+        TReadError error;
+        while (ReadMore(STDIN_FILENO, input->bytes_, TCppLexer::kBlockSize, error)) {
+        }
+        if (error.Errno != 0) {
+            context.Error(StandardInputError(error.Errno));
             return nullptr;
         }
-        input->bytes_ = in.readAll();
-        input->text_ =
-            std::string_view(input->bytes_.constData(), static_cast<std::size_t>(input->bytes_.size()));
+        input->text_ = input->bytes_;
         return input;
     }
-    input->Name = path;
-    input->file_ = std::make_unique<QFile>(QString::fromStdString(path));
-    QFile& file = *input->file_;
-    if (!file.open(QIODevice::ReadOnly)) {
-        context.Error("cannot read '" + path + "': " + file.errorString().toStdString());
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd < 0 || fstat(fd, &status) != 0 || S_ISDIR(status.st_mode)) {
+        const int error = fd < 0 || !S_ISDIR(status.st_mode) ? errno : EISDIR;
+        if (fd >= 0)
+            close(fd);
+        context.Error("cannot read '" + path + "': " + std::strerror(error));
         return nullptr;
     }
     // A regular file is mapped, not copied: reading a large source costs no memory of its own.
-    if (file.size() > 0) {
-        if (uchar* mapped = file.map(0, file.size())) {
-            input->text_ = std::string_view(reinterpret_cast<const char*>(mapped),
-                                            static_cast<std::size_t>(file.size()));
+    if (S_ISREG(status.st_mode) && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (mapped != MAP_FAILED) {
+            close(fd);
+            input->mapped_ = mapped;
+            input->mappedSize_ = size;
+            input->text_ = std::string_view(static_cast<const char*>(mapped), size);
             return input;
         }
     }
-    input->bytes_ = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        context.Error("cannot read '" + path + "': " + file.errorString().toStdString());
+    TReadError error;
+    while (ReadMore(fd, input->bytes_, TCppLexer::kBlockSize, error)) {
+    }
+    close(fd);
+    if (error.Errno != 0) {
+        context.Error("cannot read '" + path + "': " + std::strerror(error.Errno));
         return nullptr;
     }
-    input->text_ =
-        std::string_view(input->bytes_.constData(), static_cast<std::size_t>(input->bytes_.size()));
+    input->text_ = input->bytes_;
     return input;
+}
+
+std::string DisplayName(const std::string& path) {
+    return path == "-" ? "<stdin>" : Printable(path);
+}
+
+std::vector<std::string> SketchFolderFiles(const std::string& dir, std::string* error) {
+    std::string folder = dir;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    const std::string sketchName =
+        folder.substr(folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/') + 1);
+    auto fail = [&](const std::string& message) {
+        if (error)
+            *error = message;
+        return std::vector<std::string>();
+    };
+    // The names of the folder's files with one of the extensions, sorted as bytes.
+    auto list = [](const std::string& path, std::vector<std::string>& found, int& errorNumber,
+                   const auto& self) -> bool {
+        DIR* stream = opendir(path.c_str());
+        if (!stream) {
+            errorNumber = errno;
+            return false;
+        }
+        std::vector<std::string> names;
+        while (const dirent* entry = readdir(stream)) {
+            const std::string name = entry->d_name;
+            if (name.front() != '.') // hidden: editors' back-ups and locks, no part of the sketch
+                names.push_back(name);
+        }
+        closedir(stream);
+        std::sort(names.begin(), names.end());
+        for (const auto& name : names) {
+            const std::string full = path + "/" + name;
+            if (IsFolder(full)) {
+                if (!self(full, found, errorNumber, self))
+                    return false;
+            } else {
+                found.push_back(full);
+            }
+        }
+        return true;
+    };
+    std::vector<std::string> top;
+    int errorNumber = 0;
+    {
+        DIR* stream = opendir(folder.c_str());
+        if (!stream)
+            return fail("cannot read '" + dir + "': " + std::strerror(errno));
+        while (const dirent* entry = readdir(stream)) {
+            const std::string name = entry->d_name;
+            if (name.front() != '.' && !IsFolder(folder + "/" + name))
+                top.push_back(name);
+        }
+        closedir(stream);
+    }
+    std::sort(top.begin(), top.end());
+    auto hasAny = [](const std::string& name, std::initializer_list<std::string_view> extensions) {
+        for (const auto ext : extensions) {
+            if (EndsWith(name, ext))
+                return true;
+        }
+        return false;
+    };
+    const std::initializer_list<std::string_view> kSketch{".ino", ".pde"};
+    const std::initializer_list<std::string_view> kCode{".c", ".cpp", ".h", ".hpp", ".hh", ".tpp", ".ipp"};
+    std::vector<std::string> files;
+    for (const auto* primary : {".ino", ".pde"}) {
+        if (std::find(top.begin(), top.end(), sketchName + primary) != top.end()) {
+            files.push_back(folder + "/" + sketchName + primary);
+            break;
+        }
+    }
+    for (const auto& name : top) {
+        const std::string full = folder + "/" + name;
+        if (hasAny(name, kSketch) && std::find(files.begin(), files.end(), full) == files.end())
+            files.push_back(full);
+    }
+    if (files.empty())
+        return fail("'" + dir + "' is a folder with no sketch in it: expected " + sketchName +
+                    ".ino (an Arduino sketch is a folder holding a .ino file of its name)");
+    for (const auto& name : top) {
+        if (hasAny(name, kCode))
+            files.push_back(folder + "/" + name);
+    }
+    // The src folder is compiled too, all of it.
+    if (IsFolder(folder + "/src")) {
+        std::vector<std::string> nested;
+        if (!list(folder + "/src", nested, errorNumber, list))
+            return fail("cannot read '" + folder + "/src': " + std::strerror(errorNumber));
+        for (const auto& path : nested) {
+            if (hasAny(path, kCode))
+                files.push_back(path);
+        }
+    }
+    return files;
 }
 
 bool IsGlyphFile(const std::string& path, std::string_view text) {
@@ -202,20 +359,39 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
     bool heightKnown = options.Height != 0;
     std::string heightFrom = "--height";
     std::map<std::string, int> names; // how many times a name was given
+    // A folder is the sketch in it, its files in the order the Arduino build joins them.
+    std::vector<std::string> paths;
     for (const auto& path : options.Files) {
+        if (!IsFolder(path)) {
+            paths.push_back(path);
+            continue;
+        }
+        std::string error;
+        const auto files = SketchFolderFiles(path, &error);
+        if (files.empty()) {
+            context.Error(error);
+            loaded.Status = TLoadStatus::Unreadable;
+        }
+        paths.insert(paths.end(), files.begin(), files.end());
+    }
+    for (const auto& path : paths) {
+        const std::string inputName = DisplayName(path);
         // A source file is read as a stream: a large one costs memory for the glyphs it holds, not its size.
         if (path != "-" && HasSourceExtension(path)) {
             std::ifstream in(path, std::ios::binary);
-            std::error_code error;
-            if (!in || std::filesystem::is_directory(path, error)) {
-                const std::string reason = in ? "it is a folder" : std::strerror(errno);
-                context.Error("cannot read '" + path + "': " + reason);
+            if (!in) {
+                context.Error("cannot read '" + path + "': " + std::strerror(errno));
                 loaded.Status = TLoadStatus::Unreadable;
                 continue;
             }
-            TReadResult read = ReadSourceArrays(in, path, loaded.Set.Height);
+            TReadResult read = ReadSourceArrays(in, inputName, loaded.Set.Height);
+            if (in.bad()) {
+                context.Error("cannot read '" + path + "': " + std::strerror(errno));
+                loaded.Status = TLoadStatus::Unreadable;
+                continue;
+            }
             if (!heightKnown)
-                heightFrom = path;
+                heightFrom = inputName;
             heightKnown = true;
             Take(read, loaded, names, context);
             continue;
@@ -224,7 +400,13 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
         bool isGlyphFile = false;
         TReadResult read;
         if (path == "-") {
-            read = ReadStandardInput(loaded.Set.Height, isGlyphFile);
+            TReadError error;
+            read = ReadStandardInput(loaded.Set.Height, isGlyphFile, error);
+            if (error.Errno != 0) {
+                context.Error(StandardInputError(error.Errno));
+                loaded.Status = TLoadStatus::Unreadable;
+                continue;
+            }
         } else {
             input = TInputText::Read(path, context);
             if (!input) {
@@ -235,7 +417,6 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
             read = isGlyphFile ? ReadGlyphFile(input->Text(), input->Name)
                                : ReadSourceArrays(input->Text(), input->Name, loaded.Set.Height);
         }
-        const std::string inputName = input ? input->Name : "<stdin>";
         if (isGlyphFile) {
             if (!read.HasErrors() && !read.Set.Glyphs.empty()) {
                 if (!heightKnown) {
@@ -261,6 +442,16 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
         transforms.push_back(*ParseTransform(text));
     ApplyTransforms(loaded.Set, transforms);
     return loaded;
+}
+
+bool NoCharactersFound(const TLoaded& loaded, const TInputOptions& options, const TCliContext& context) {
+    if (!loaded.Set.Glyphs.empty())
+        return false;
+    std::string where;
+    for (const auto& path : options.Files)
+        where += (where.empty() ? "" : ", ") + (path == "-" ? std::string("standard input") : path);
+    context.Error("no characters found in " + where);
+    return true;
 }
 
 int ExitCodeFor(TLoadStatus status) {

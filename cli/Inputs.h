@@ -5,9 +5,6 @@
 #include "cli/CliContext.h"
 #include "glyphs/Glyph.h"
 
-#include <QtCore/QByteArray>
-#include <QtCore/QFile>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,17 +28,34 @@ void AddInputOptions(CLI::App& command, TInputOptions& options);
 // long as the object lives.
 class TInputText {
 public:
-    std::string Name; // for messages: the path as given, "<stdin>" for '-'
+    std::string Name; // for messages: DisplayName of the path
     std::string_view Text() const { return text_; }
 
-    // nullptr after printing "glyphkiln-cli: error: cannot read ...".
+    // nullptr after printing "glyphkiln-cli: error: cannot read ...: REASON", also for a folder and for a
+    // read error of standard input (a closed descriptor, a folder given as standard input).
     static std::unique_ptr<TInputText> Read(const std::string& path, const TCliContext& context);
 
+    ~TInputText();
+    TInputText(const TInputText&) = delete;
+    TInputText& operator=(const TInputText&) = delete;
+
 private:
-    std::unique_ptr<QFile> file_;
-    QByteArray bytes_;
+    TInputText() = default;
+    void* mapped_ = nullptr;
+    std::size_t mappedSize_ = 0;
+    std::string bytes_;
     std::string_view text_;
 };
+
+// How an input is named in messages and in what is made from it: "<stdin>" for '-', other paths with their
+// control characters escaped (Printable).
+std::string DisplayName(const std::string& path);
+
+// The files of an Arduino sketch folder in the order the Arduino build joins them: the .ino (or .pde) named
+// after the folder, the other .ino and .pde files, then the .c, .cpp, .h, .hpp, .hh, .tpp and .ipp files
+// beside them, then those anywhere under src/ (each group sorted by name as bytes; hidden files left out).
+// Empty, with *error set (when given), for a folder that cannot be read or holds no .ino or .pde file.
+std::vector<std::string> SketchFolderFiles(const std::string& dir, std::string* error);
 
 // True for a path read as a glyph file: the extension .glyphs, or (for other names and standard input)
 // content that starts as a glyph file does. Sources are .ino, .h, .hpp, .c, .cpp, .cc and anything else.
@@ -54,10 +68,13 @@ struct TLoaded {
     TLoadStatus Status = TLoadStatus::Ok;
 };
 
-// Every glyph of every file in order. Warnings and errors go to standard error as
-// "FILE:LINE:COLUMN: warning|error: MESSAGE"; names repeated across files get a suffix (with a warning).
-// With any error the status says which kind, and the set must not be used.
+// Every glyph of every file in order; a folder is read as the sketch in it (SketchFolderFiles). Warnings and
+// errors go to standard error as "FILE:LINE:COLUMN: warning|error: MESSAGE"; names repeated across files get
+// a suffix (with a warning). With any error the status says which kind, and the set must not be used.
 TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context);
+
+// True after printing "glyphkiln-cli: error: no characters found in FILE..." when nothing was read.
+bool NoCharactersFound(const TLoaded& loaded, const TInputOptions& options, const TCliContext& context);
 
 // A command's exit status for a load that failed.
 int ExitCodeFor(TLoadStatus status);

@@ -4,6 +4,7 @@
 #include "cli/Inputs.h"
 #include "cli/Output.h"
 #include "cli/Picture.h"
+#include "glyphs/Sketch.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,17 +31,6 @@ const TScheme* FindScheme(std::string text) {
     return nullptr;
 }
 
-bool ParseSize(const std::string& text, int& columns, int& lines) {
-    const auto x = text.find('x');
-    if (x == std::string::npos || x == 0 || x + 1 >= text.size() ||
-        text.find_first_not_of("0123456789x") != std::string::npos ||
-        text.find('x', x + 1) != std::string::npos || x > 3 || text.size() - x - 1 > 2)
-        return false;
-    columns = std::stoi(text.substr(0, x));
-    lines = std::stoi(text.substr(x + 1));
-    return columns >= 1 && columns <= 80 && lines >= 1 && lines <= 4;
-}
-
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() &&
            EqualIgnoringAsciiCase(std::string_view(text).substr(text.size() - suffix.size()), suffix);
@@ -50,8 +40,12 @@ int RunRender(const TRenderOptions& options, TCliContext& context) {
     const auto loaded = LoadGlyphs(options.Input, context);
     if (loaded.Status != TLoadStatus::Ok)
         return ExitCodeFor(loaded.Status);
+    if (NoCharactersFound(loaded, options.Input, context))
+        return kExitBadInput;
     TPictureOptions picture;
-    ParseSize(options.Size, picture.Columns, picture.Lines);
+    const auto size = ParseDisplaySize(options.Size);
+    picture.Columns = size.Value->Columns;
+    picture.Lines = size.Value->Rows;
     picture.Scheme = *FindScheme(options.Scheme);
     picture.Scale = options.Scale;
     const auto cells = static_cast<std::size_t>(picture.Columns * picture.Lines);
@@ -81,22 +75,18 @@ void AddRenderCommand(CLI::App& app, TCliContext& context) {
         ->required()
         ->check(
             [](const std::string& path) {
+                if (!CheckOutputName(path).empty())
+                    return CheckOutputName(path);
                 return path == "-" || EndsWith(path, ".png") || EndsWith(path, ".svg")
                            ? std::string()
                            : "the picture's name must end in .png or .svg";
             },
             "PICTURE");
     render
-        ->add_option("--size", options->Size,
-                     "Characters per line and lines, e.g. 16x2 (the default), 20x4, 8x1")
-        ->check(
-            [](const std::string& text) {
-                int columns = 0;
-                int lines = 0;
-                return ParseSize(text, columns, lines) ? std::string()
-                                                       : "expected COLUMNSxLINES, 1-80 by 1-4, such as 16x2";
-            },
-            "CxL");
+        ->add_option(
+            "--size", options->Size,
+            "Characters per line and lines, e.g. 16x2 (the default), 20x4, 8x1: a size the controller drives")
+        ->check([](const std::string& text) { return ParseDisplaySize(text).Error; }, "CxL");
     std::string schemes;
     for (const auto& scheme : kSchemes)
         schemes += (schemes.empty() ? "" : ", ") + std::string(scheme.Caption);

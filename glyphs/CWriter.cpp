@@ -1,5 +1,7 @@
 #include "glyphs/CWriter.h"
 
+#include "glyphs/Printable.h"
+#include "glyphs/ReservedNames.h"
 #include "model/Character.h"
 
 #include <algorithm>
@@ -87,11 +89,33 @@ std::string WriteC(const TGlyphSet& set, const TCOptions& options) {
     return out;
 }
 
+std::string HeaderNameClash(const TGlyphSet& set, const THeaderOptions& header) {
+    const std::string countName = Upper(header.TableName) + "_COUNT";
+    if (header.Guard == header.TableName || header.Guard == countName)
+        return "the include guard '" + header.Guard + "' is also the name of the " +
+               (header.Guard == countName ? "count '" : "table '") + header.Guard +
+               "': give the header another guard (--guard) or the table another name (--table)";
+    if (IsReservedName(header.Guard))
+        return "the include guard '" + header.Guard +
+               "' is a name the Arduino core defines: give the header another guard (--guard)";
+    for (const auto& glyph : set.Glyphs) {
+        if (glyph.Name == header.TableName || glyph.Name == countName)
+            return "a glyph named '" + glyph.Name + "' would collide with the header's " +
+                   (glyph.Name == countName ? "count '" : "table '") + glyph.Name +
+                   "': give the table another name (--table) or rename the glyph";
+        if (glyph.Name == header.Guard)
+            return "a glyph named '" + glyph.Name + "' would be erased by the header's include guard '" +
+                   header.Guard + "': give the header another guard (--guard) or rename the glyph";
+    }
+    return {};
+}
+
 std::string WriteHeader(const TGlyphSet& set, const TCOptions& options, const THeaderOptions& header) {
     const std::size_t count = set.Glyphs.size();
     std::string out = "// " + std::to_string(count) + " custom character" + (count == 1 ? "" : "s") +
                       " of 5 x " + std::to_string(set.Height) + " dots for an HD44780 character LCD.\n";
-    out += "// Made by glyphkiln-cli" + (header.Command.empty() ? std::string() : ": " + header.Command) +
+    out += "// Made by glyphkiln-cli" +
+           (header.Command.empty() ? std::string() : ": " + PrintableInComment(header.Command)) +
            "\n// Regenerate it rather than edit it.\n";
     out += "#ifndef " + header.Guard + "\n#define " + header.Guard + "\n\n";
     if (options.Type == TCOptions::TType::Byte || options.Storage == TCOptions::TStorage::Progmem)

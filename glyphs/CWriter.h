@@ -30,5 +30,10 @@ struct THeaderOptions {
 
 std::string WriteHeader(const TGlyphSet& set, const TCOptions& options, const THeaderOptions& header);
 
+// Why the header would not compile because of its own names, or empty: a glyph named like the table, its
+// count or the include guard (the guard's empty macro would erase the glyph's name), the table, its count
+// and the guard named alike, or a guard that one of the Arduino core's headers defines.
+std::string HeaderNameClash(const TGlyphSet& set, const THeaderOptions& header);
+
 // An include guard made from a file name: "my-glyphs.h" gives "MY_GLYPHS_H".
 std::string GuardFromFileName(const std::string& fileName);

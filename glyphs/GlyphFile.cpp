@@ -1,6 +1,7 @@
 #include "glyphs/GlyphFile.h"
 
 #include "glyphs/Names.h"
+#include "glyphs/Printable.h"
 
 #include <map>
 
@@ -33,20 +34,12 @@ std::string_view CharacterAt(std::string_view line, std::size_t at) {
     return line.substr(at, end - at);
 }
 
-std::string Printable(std::string_view text) {
-    std::string shown;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7f) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            shown += "\\x";
-            shown += kHex[u >> 4];
-            shown += kHex[u & 15];
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
+// The end of the line that starts at a position and where the next one starts: LF, CR LF or a lone CR.
+std::pair<std::size_t, std::size_t> LineEnd(std::string_view text, std::size_t at) {
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n')
+        return {end, end + 2};
+    return {end, end + 1};
 }
 
 struct TLine {
@@ -66,10 +59,10 @@ public:
         std::size_t at = 0;
         int number = 0;
         while (at < text_.size()) {
-            const std::size_t end = std::min(text_.find('\n', at), text_.size());
+            const auto [end, next] = LineEnd(text_, at);
             ++number;
             ReadLine(text_.substr(at, end - at), number);
-            at = end + 1;
+            at = next;
         }
         FinishGlyph();
         return std::move(result_);
@@ -79,6 +72,11 @@ private:
     void Error(int line, int column, std::string message) {
         result_.Diagnostics.push_back(
             {TDiagnostic::TSeverity::Error, {file_, line, column}, std::move(message)});
+    }
+
+    void Warn(int line, int column, std::string message) {
+        result_.Diagnostics.push_back(
+            {TDiagnostic::TSeverity::Warning, {file_, line, column}, std::move(message)});
     }
 
     void ReadLine(std::string_view raw, int number) {
@@ -126,7 +124,7 @@ private:
         }
         if (!IsCIdentifier(name)) {
             Error(number, column,
-                  "'" + Printable(name) +
+                  "'" + PrintableExcerpt(name) +
                       "' is not a C identifier: expected letters, digits and '_', not "
                       "starting with a digit");
             return;
@@ -134,6 +132,12 @@ private:
         if (IsCKeyword(name)) {
             Error(number, column, "'" + std::string(name) + "' is a C/C++ keyword and cannot name an array");
             return;
+        }
+        if (IsReservedName(name)) {
+            glyph_.Name = UsableName(name);
+            Warn(number, column,
+                 "'" + std::string(name) + "' is a name the Arduino core already has: read as '" +
+                     glyph_.Name + "'");
         }
         if (const auto seen = names_.find(glyph_.Name); seen != names_.end()) {
             Error(number, column,
@@ -252,14 +256,13 @@ std::optional<bool> GlyphFileStart(std::string_view text, bool complete) {
         text.remove_prefix(kByteOrderMark.size());
     std::size_t at = 0;
     while (at < text.size()) {
-        const std::size_t newline = text.find('\n', at);
-        if (newline == std::string_view::npos && !complete)
-            return std::nullopt;
-        const std::size_t end = std::min(newline, text.size());
+        const auto [end, next] = LineEnd(text, at);
+        if ((end >= text.size() || (text[end] == '\r' && end + 1 == text.size())) && !complete)
+            return std::nullopt; // an unfinished line, or a CR whose LF may be still to come
         std::string_view line = text.substr(at, end - at);
         while (!line.empty() && IsBlank(line.front()))
             line.remove_prefix(1);
-        at = end + 1;
+        at = next;
         if (line.empty() || line.starts_with(';') || line.starts_with("//"))
             continue;
         return line.starts_with(kHeaderWord) && (line.size() == kHeaderWord.size() || IsBlank(line[5]));

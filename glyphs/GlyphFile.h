@@ -8,7 +8,7 @@
 //   ...
 //
 // '#' is a lit dot and '.' an unlit one; every glyph has 8 rows (or all have 10). UTF-8, with or without
-// a byte-order mark, LF or CR LF; blanks around a line are ignored.
+// a byte-order mark, LF, CR LF or CR line ends; blanks around a line are ignored.
 #pragma once
 
 #include "glyphs/Glyph.h"

@@ -152,7 +152,7 @@ std::string UsableName(std::string_view text) {
         return "unnamed";
     if (name.front() >= '0' && name.front() <= '9')
         name.insert(name.begin(), '_');
-    if (IsCKeyword(name))
+    while (IsCKeyword(name) || IsReservedName(name))
         name += '_';
     return name;
 }

@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file desktop-file-utils appstream
   python3-xlib xfce4-settings dbus-daemon libxtst-dev libxdamage-dev
   gcc-avr avr-libc arduino-core-avr simavr libsimavr-dev libsimavr-examples libelf-dev
+  strace
   "$@"
 )
 

@@ -4,6 +4,7 @@
 #include "schemes/Schemes.h"
 #include "tests/support/CliRun.h"
 
+#include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
@@ -11,10 +12,23 @@
 #include <QtGui/QImage>
 #include <QtTest/QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <utility>
+
 namespace {
 
 const QByteArray kHeartLine = "byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};\n";
-const QByteArray kBarGlyphs = "glyph bar\n#....\n#....\n#....\n#....\n#....\n#....\n#....\n#....\n";
+const QByteArray kBarRows = "#....\n#....\n#....\n#....\n#....\n#....\n#....\n#....\n";
+const QByteArray kBarGlyphs = "glyph bar\n" + kBarRows;
+// A name of 255 bytes, the longest a folder takes: its temporary name must still fit.
+const QString kLongName = QString(253, 'n') + ".h";
+// A file name that would put an #error line into a comment copied raw.
+const QString kNewlineName = "a\n#error x\n.ino";
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -25,6 +39,51 @@ void Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Values(int value) {
+    QByteArray row = QByteArray::number(value);
+    return "{" + (row + ", ").repeated(7) + row + "}";
+}
+
+// The files every row of the commands table starts from, by path; each must hold the same bytes afterwards
+// unless the row writes it.
+QMap<QString, QByteArray> MakeFixtures(const QString& folder) {
+    QMap<QString, QByteArray> files{
+        {"heart.ino", "#include <LiquidCrystal.h>\n// the heart from the window\n" + kHeartLine},
+        {"bar.glyphs", kBarGlyphs},
+        {"bad.glyphs", "glyph bar\n#....\n#.x..\n"},
+        {"notes.txt", "Shopping: eggs {2}, milk [1].\n"},
+        {"t.h", "// the user's own header\n"},
+        {kLongName, "// an old header\n"},
+        {kNewlineName, kHeartLine},
+        {"clock/clock.ino", "#include \"icons.h\"\nbyte face[8] = " + Values(1) + ";\n"},
+        {"clock/alarm.ino", "byte bell[8] = " + Values(2) + ";\n"},
+        {"clock/icons.h", "byte arrow[8] = " + Values(3) + ";\n"},
+        {"clock/src/extra.h", "byte extra[8] = " + Values(4) + ";\n"},
+        {"clock/readme.txt", "byte nope[8] = " + Values(5) + ";\n"},
+        {"headers/icons.h", "byte arrow[8] = " + Values(3) + ";\n"},
+    };
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        QDir(folder).mkpath(QFileInfo(file.key()).path());
+        Write(folder + "/" + file.key(), file.value());
+    }
+    return files;
+}
+
+// A full and a null device inside the folder (as root), so that no test writes to the real ones.
+bool MakeDevices(const QString& folder) {
+    for (const auto& [name, minor] : {std::pair{"full", 7}, std::pair{"null", 3}}) {
+        const QByteArray path = QFile::encodeName(folder + "/" + name);
+        if (mknod(path.constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool IsCharacterDevice(const QString& path) {
+    struct stat status {};
+    return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 QColor ColorOf(TColor color) {
@@ -41,6 +100,13 @@ private slots:
     void commands_data();
     void commands();
     void outputFileIsReplacedOnlyWhenItChanges();
+    void targetKeepsModeAndOwner_data();
+    void targetKeepsModeAndOwner();
+    void fullDisk_data();
+    void fullDisk();
+    void signalDuringWrite_data();
+    void signalDuringWrite();
+    void fifoTarget();
     void sketchToGlyphFileAndBack();
     void largeStandardInput();
     void headerCompiles_data();
@@ -65,7 +131,9 @@ void TestCli::commands_data() {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QByteArray>("out");
-    QTest::addColumn<QByteArray>("err");
+    QTest::addColumn<QByteArray>("err"); // for status 2, empty: any usage error that points to --help
+    QTest::addColumn<QString>("shell");  // a redirection the shell applies to the program, e.g. "<&-"
+    QTest::addColumn<QString>("output"); // the file that receives `out` (null `out`: only made)
 
     QTest::newRow("show from standard input")
         << QStringList{"show", "-"} << kHeartLine << 0
@@ -76,7 +144,7 @@ void TestCli::commands_data() {
                       "\u2502 \u2580\u2588\u2580 \u2502\n"
                       "\u2502     \u2502\n"
                       "\u2514\u2500\u2500\u2500\u2500\u2500\u2518\n")
-        << QByteArray();
+        << QByteArray() << QString() << QString();
     QTest::newRow("show side by side, ascii, wrapped at the width")
         << QStringList{"show", "--ascii", "--width", "12", "heart.ino", "bar.glyphs", "-"}
         << QByteArray(kBarGlyphs) << 0
@@ -88,38 +156,239 @@ void TestCli::commands_data() {
                "..#..  #....\n.....  #....\n.....  #....\n\nbar_2\n#....\n#....\n#....\n#....\n#....\n#....\n"
                "#....\n#....\n")
         << QByteArray(
-               "<stdin>:1:1: warning: 'bar' is already the name of a glyph read before: read as 'bar_2'\n");
+               "<stdin>:1:1: warning: 'bar' is already the name of a glyph read before: read as 'bar_2'\n")
+        << QString() << QString();
     QTest::newRow("convert with transforms in order")
         << QStringList{"convert", "-", "-t", "flip,shift-up", "--transform", "invert"} << kHeartLine << 0
-        << QByteArray("byte heart[8] = {31, 27, 17, 0, 0, 21, 31, 31};\n") << QByteArray();
+        << QByteArray("byte heart[8] = {31, 27, 17, 0, 0, 21, 31, 31};\n") << QByteArray() << QString()
+        << QString();
     QTest::newRow("5 x 10 from a source")
         << QStringList{"convert", "--height", "10", "--notation", "hex", "-"}
         << QByteArray("uint8_t t[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};") << 0
         << QByteArray("byte t[10] = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, "
                       "0x08, 0x09, 0x0A};\n")
-        << QByteArray();
+        << QByteArray() << QString() << QString();
     QTest::newRow("bad glyph file: the error at its place, nothing written")
         << QStringList{"convert", "bad.glyphs"} << QByteArray() << 1 << QByteArray()
-        << QByteArray("bad.glyphs:3:3: error: 'x' is neither lit nor unlit: expected '#' or '.'\n");
+        << QByteArray("bad.glyphs:3:3: error: 'x' is neither lit nor unlit: expected '#' or '.'\n")
+        << QString() << QString();
     QTest::newRow("missing file")
         << QStringList{"show", "none.ino"} << QByteArray() << 1 << QByteArray()
-        << QByteArray("glyphkiln-cli: error: cannot read 'none.ino': No such file or directory\n");
+        << QByteArray("glyphkiln-cli: error: cannot read 'none.ino': No such file or directory\n")
+        << QString() << QString();
     QTest::newRow("glyphs of two heights")
         << QStringList{"show", "heart.ino", "-"}
         << QByteArray("glyph t\n.....\n.....\n.....\n.....\n.....\n.....\n.....\n.....\n.....\n.....\n") << 1
         << QByteArray()
-        << QByteArray("<stdin>:1:1: error: glyphs of 5 x 10 cannot join glyphs of 5 x 8 (from heart.ino)\n");
-    QTest::newRow("no command") << QStringList{} << QByteArray() << 2 << QByteArray() << QByteArray();
+        << QByteArray("<stdin>:1:1: error: glyphs of 5 x 10 cannot join glyphs of 5 x 8 (from heart.ino)\n")
+        << QString() << QString();
+    QTest::newRow("no command") << QStringList{} << QByteArray() << 2 << QByteArray() << QByteArray()
+                                << QString() << QString();
     QTest::newRow("unknown option") << QStringList{"show", "--colour", "x", "-"} << QByteArray() << 2
-                                    << QByteArray() << QByteArray();
+                                    << QByteArray() << QByteArray() << QString() << QString();
     QTest::newRow("bad height") << QStringList{"show", "--height", "9", "-"} << QByteArray() << 2
-                                << QByteArray() << QByteArray();
+                                << QByteArray() << QByteArray() << QString() << QString();
     QTest::newRow("bad transform") << QStringList{"convert", "-t", "spin", "-"} << QByteArray() << 2
-                                   << QByteArray() << QByteArray();
+                                   << QByteArray() << QByteArray() << QString() << QString();
     QTest::newRow("bad scheme") << QStringList{"render", "-o", "x.png", "--scheme", "pink", "-"}
-                                << QByteArray() << 2 << QByteArray() << QByteArray();
-    QTest::newRow("bad picture name")
-        << QStringList{"render", "-o", "x.gif", "-"} << QByteArray() << 2 << QByteArray() << QByteArray();
+                                << QByteArray() << 2 << QByteArray() << QByteArray() << QString()
+                                << QString();
+    QTest::newRow("bad picture name") << QStringList{"render", "-o", "x.gif", "-"} << QByteArray() << 2
+                                      << QByteArray() << QByteArray() << QString() << QString();
+
+    // Outputs that cannot be written, and special files.
+    QTest::newRow("full device: the system's reason, status 1")
+        << QStringList{"convert", "heart.ino", "-o", "full"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot write 'full': No space left on device\n") << QString()
+        << QString();
+    QTest::newRow("null device written as a stream, never replaced")
+        << QStringList{"convert", "heart.ino", "-o", "null"} << QByteArray() << 0 << QByteArray()
+        << QByteArray() << QString() << QString();
+    QTest::newRow("/dev/stdout on a pipe")
+        << QStringList{"convert", "heart.ino", "-o", "/dev/stdout"} << QByteArray() << 0 << kHeartLine
+        << QByteArray() << QString() << QString();
+    QTest::newRow("--help to a full device")
+        << QStringList{"--help"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot write to standard output: No space left on device\n")
+        << QString("> full") << QString();
+    QTest::newRow("--version to a full device")
+        << QStringList{"--version"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot write to standard output: No space left on device\n")
+        << QString("> full") << QString();
+    QTest::newRow("show to a full device")
+        << QStringList{"show", "heart.ino"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot write to standard output: No space left on device\n")
+        << QString("> full") << QString();
+    QTest::newRow("an empty output name is a usage error")
+        << QStringList{"convert", "heart.ino", "-o", ""} << QByteArray() << 2 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: --output: an output file needs a name (- for standard output)\n"
+                      "See 'glyphkiln-cli convert --help'.\n")
+        << QString() << QString();
+    QTest::newRow("a 255-byte name updated in place")
+        << QStringList{"convert", "heart.ino", "-o", kLongName} << QByteArray() << 0 << kHeartLine
+        << QByteArray() << QString() << QString(kLongName);
+
+    // Inputs that cannot be read or hold nothing: an error, and nothing written.
+    QTest::newRow("standard input closed")
+        << QStringList{"convert", "-", "--to", "header", "-o", "t.h"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot read standard input: Bad file descriptor\n")
+        << QString("<&-") << QString();
+    QTest::newRow("standard input a folder")
+        << QStringList{"show", "-"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot read standard input: Is a directory\n")
+        << QString("< clock") << QString();
+    QTest::newRow("check: standard input closed")
+        << QStringList{"check", "-"} << QByteArray() << 2 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot read standard input: Bad file descriptor\n")
+        << QString("<&-") << QString();
+    QTest::newRow("convert: no characters found")
+        << QStringList{"convert", "notes.txt", "--to", "header", "-o", "t.h"} << QByteArray() << 1
+        << QByteArray() << QByteArray("glyphkiln-cli: error: no characters found in notes.txt\n") << QString()
+        << QString();
+    QTest::newRow("render: no characters found")
+        << QStringList{"render", "notes.txt", "-", "-o", "lcd.png"} << QByteArray("// nothing\n") << 1
+        << QByteArray()
+        << QByteArray("glyphkiln-cli: error: no characters found in notes.txt, standard input\n") << QString()
+        << QString();
+    QTest::newRow("show: an empty file name")
+        << QStringList{"show", ""} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot read '': No such file or directory\n") << QString()
+        << QString();
+
+    // Headers that would not compile: refused, naming the clash.
+    QTest::newRow("header: a glyph named like the table")
+        << QStringList{"convert", "-", "--to", "header", "-o", "t.h"}
+        << QByteArray("byte glyphs[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n") << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: a glyph named 'glyphs' would collide with the header's table "
+                      "'glyphs': give the table another name (--table) or rename the glyph\n")
+        << QString() << QString();
+    QTest::newRow("header: a glyph named like the count")
+        << QStringList{"convert", "-", "--to", "header", "-o", "t.h"}
+        << QByteArray("byte GLYPHS_COUNT[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n") << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: a glyph named 'GLYPHS_COUNT' would collide with the header's "
+                      "count 'GLYPHS_COUNT': give the table another name (--table) or rename the glyph\n")
+        << QString() << QString();
+    QTest::newRow("header: --table beside a glyph of that name")
+        << QStringList{"convert", "heart.ino", "--to", "header", "--table", "heart", "-o", "t.h"}
+        << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: a glyph named 'heart' would collide with the header's table "
+                      "'heart': give the table another name (--table) or rename the glyph\n")
+        << QString() << QString();
+    QTest::newRow("header: --guard beside a glyph of that name")
+        << QStringList{"convert", "heart.ino", "--to", "header", "--guard", "heart", "-o", "t.h"}
+        << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: a glyph named 'heart' would be erased by the header's include "
+                      "guard 'heart': give the header another guard (--guard) or rename the glyph\n")
+        << QString() << QString();
+    QTest::newRow("header: a glyph named like the guard from the file name")
+        << QStringList{"convert", "-", "--to", "header", "-o", "t.h"}
+        << QByteArray("byte T_H[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n") << 1 << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: a glyph named 'T_H' would be erased by the header's include guard "
+               "'T_H': give the header another guard (--guard) or rename the glyph\n")
+        << QString() << QString();
+    QTest::newRow("header: the guard named like the table")
+        << QStringList{"convert", "heart.ino", "--to", "header", "--guard", "icons", "--table", "icons"}
+        << QByteArray() << 1 << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: the include guard 'icons' is also the name of the table 'icons': "
+               "give the header another guard (--guard) or the table another name (--table)\n")
+        << QString() << QString();
+    QTest::newRow("--table with a name the Arduino core has")
+        << QStringList{"convert", "--table", "PI", "-"} << QByteArray() << 2 << QByteArray() << QByteArray()
+        << QString() << QString();
+
+    // Names the Arduino core has: renamed with a warning, from a source and from a glyph file.
+    QTest::newRow("reserved names renamed")
+        << QStringList{"convert", "-"}
+        << QByteArray("byte PI[8] = {1, 2, 3, 4, 5, 6, 7, 8};\nbyte B101[8] = {0, 0, 0, 0, 0, 0, 0, 0};\n")
+        << 0
+        << QByteArray("byte PI_[8] = {1, 2, 3, 4, 5, 6, 7, 8};\nbyte B101_[8] = {0, 0, 0, 0, 0, 0, 0, 0};\n")
+        << QByteArray("<stdin>:1:6: warning: 'PI' cannot name an array: read as 'PI_'\n"
+                      "<stdin>:2:6: warning: 'B101' cannot name an array: read as 'B101_'\n")
+        << QString() << QString();
+    QTest::newRow("reserved name in a glyph file")
+        << QStringList{"convert", "-"} << QByteArray("glyph LED_BUILTIN\n" + kBarRows) << 0
+        << QByteArray("byte LED_BUILTIN_[8] = {16, 16, 16, 16, 16, 16, 16, 16};\n")
+        << QByteArray("<stdin>:1:7: warning: 'LED_BUILTIN' is a name the Arduino core already has: read as "
+                      "'LED_BUILTIN_'\n")
+        << QString() << QString();
+
+    // Control characters from input never reach a terminal or a comment raw.
+    QTest::newRow("a newline in a file name: the header's banner")
+        << QStringList{"convert", kNewlineName, "--to", "header", "-o", "t.h"} << QByteArray() << 0
+        << QByteArray(
+               "// 1 custom character of 5 x 8 dots for an HD44780 character LCD.\n"
+               "// Made by glyphkiln-cli: glyphkiln-cli convert $'a\\n#error x\\n.ino' --to header -o t.h\n"
+               "// Regenerate it rather than edit it.\n#ifndef T_H\n#define T_H\n\n#include <Arduino.h>\n\n" +
+               kHeartLine +
+               "\n// Every character above, in order: slot i of the display takes glyphs[i].\n"
+               "#define GLYPHS_COUNT 1\nbyte* const glyphs[GLYPHS_COUNT] = {heart};\n\n#endif\n")
+        << QByteArray() << QString() << QString("t.h");
+    QTest::newRow("a newline in a file name: show's list")
+        << QStringList{"show", "--ascii", kNewlineName} << QByteArray() << 0
+        << QByteArray(
+               "heart  a\\n#error x\\n.ino:1  0, 10, 31, 31, 14, 4, 0, 0\n\nheart\n.....\n.#.#.\n#####\n"
+               "#####\n.###.\n..#..\n.....\n.....\n")
+        << QByteArray() << QString() << QString();
+    QTest::newRow("an escape sequence in a missing file's name")
+        << QStringList{"show", "\x1b[2Jgone.ino"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: cannot read '\\x1b[2Jgone.ino': No such file or directory\n")
+        << QString() << QString();
+    QTest::newRow("an escape sequence in a glyph's name")
+        << QStringList{"convert", "-"} << QByteArray("glyph \x1b]0;owned\x07\n" + kBarRows) << 1
+        << QByteArray()
+        << QByteArray("<stdin>:1:7: error: '\\x1b]0;owned\\x07' is not a C identifier: expected letters, "
+                      "digits and '_', not starting with a digit\n")
+        << QString() << QString();
+
+    // Glyph files with old Mac line ends; errors quote at most a line.
+    QTest::newRow("CR line ends") << QStringList{"convert", "-"}
+                                  << QByteArray("glyph bar\r" + QByteArray(kBarRows).replace('\n', '\r')) << 0
+                                  << QByteArray("byte bar[8] = {16, 16, 16, 16, 16, 16, 16, 16};\n")
+                                  << QByteArray() << QString() << QString();
+    QTest::newRow("a long bad name quoted cut")
+        << QStringList{"convert", "-"}
+        << QByteArray("glyph " + QByteArray(30, 'a') + " " + QByteArray(30, 'b') + "\n" + kBarRows) << 1
+        << QByteArray()
+        << QByteArray(
+               "<stdin>:1:7: error: '" + QByteArray(30, 'a') + " " + QByteArray(9, 'b') +
+               "...' is not a C identifier: expected letters, digits and '_', not starting with a digit\n")
+        << QString() << QString();
+
+    // Options: one message per mistake, one parser per value.
+    QTest::newRow("an unknown command named")
+        << QStringList{"frobnicate", "x"} << QByteArray() << 2 << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: unknown command 'frobnicate'; the commands are show, convert, render, "
+               "check, sketch\nSee 'glyphkiln-cli --help'.\n")
+        << QString() << QString();
+    QTest::newRow("a transform's count out of range")
+        << QStringList{"convert", "-t", "roll-left=1000000000", "-"} << QByteArray() << 2 << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: --transform: the count of 'roll-left=1000000000' is out of range: 0 "
+               "to 100 dots\nSee 'glyphkiln-cli convert --help'.\n")
+        << QString() << QString();
+    QTest::newRow("render --size as sketch reads it")
+        << QStringList{"render", "heart.ino", "--size", "16X2", "-o", "lcd.png"} << QByteArray() << 0
+        << QByteArray() << QByteArray() << QString() << QString("lcd.png");
+    QTest::newRow("render --size the controller does not drive")
+        << QStringList{"render", "heart.ino", "--size", "80x1", "-o", "lcd.png"} << QByteArray() << 2
+        << QByteArray() << QByteArray() << QString() << QString();
+
+    // A sketch is a folder: its files in the order the Arduino build joins them.
+    QTest::newRow("a sketch folder")
+        << QStringList{"convert", "clock/"} << QByteArray() << 0
+        << QByteArray(
+               "byte face[8] = {1, 1, 1, 1, 1, 1, 1, 1};\nbyte bell[8] = {2, 2, 2, 2, 2, 2, 2, 2};\n"
+               "byte arrow[8] = {3, 3, 3, 3, 3, 3, 3, 3};\nbyte extra[8] = {4, 4, 4, 4, 4, 4, 4, 4};\n")
+        << QByteArray() << QString() << QString();
+    QTest::newRow("a folder with no sketch")
+        << QStringList{"convert", "headers"} << QByteArray() << 1 << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: 'headers' is a folder with no sketch in it: expected headers.ino (an "
+               "Arduino sketch is a folder holding a .ino file of its name)\n")
+        << QString() << QString();
 }
 
 void TestCli::commands() {
@@ -128,14 +397,66 @@ void TestCli::commands() {
     QFETCH(int, exitCode);
     QFETCH(QByteArray, out);
     QFETCH(QByteArray, err);
-    const TRun run = RunCli(arguments, input, dir_.path());
+    QFETCH(QString, shell);
+    QFETCH(QString, output);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QMap<QString, QByteArray> fixtures = MakeFixtures(folder.path());
+    const bool devices = MakeDevices(folder.path());
+    for (const char* device : {"full", "null"}) {
+        if (devices)
+            fixtures.insert(device, QByteArray());
+    }
+    if (!devices && (arguments.contains("full") || arguments.contains("null") || shell.contains("full")))
+        QSKIP("device nodes cannot be made here (not root, or no mknod)");
+
+    TRun run;
+    if (shell.isEmpty()) {
+        run = RunCli(arguments, input, folder.path());
+    } else {
+        QProcess process;
+        process.setWorkingDirectory(folder.path());
+        process.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" " + shell, GLYPHKILN_CLI} + arguments);
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(30000));
+        run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.Out = process.readAllStandardOutput();
+        run.Err = process.readAllStandardError();
+    }
     QCOMPARE(run.ExitCode, exitCode);
-    QCOMPARE(run.Out, out);
-    if (exitCode == 2)
+    if (exitCode == 2 && err.isEmpty())
         QVERIFY2(run.Err.startsWith("glyphkiln-cli: error: ") && run.Err.contains("--help"),
                  run.Err.constData());
     else
         QCOMPARE(run.Err, err);
+    if (output.isEmpty()) {
+        QCOMPARE(run.Out, out);
+    } else {
+        QCOMPARE(run.Out, QByteArray());
+        QVERIFY2(QFileInfo::exists(folder.filePath(output)), qPrintable(output));
+        if (!out.isNull())
+            QCOMPARE(ReadAll(folder.filePath(output)), out);
+    }
+    // Nothing else was written: every fixture as it was, no temporary file, no half result.
+    QStringList expected = fixtures.keys();
+    if (!output.isEmpty() && !expected.contains(output))
+        expected << output;
+    expected.sort();
+    QStringList found;
+    QDirIterator files(folder.path(), QDir::Files | QDir::System | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        found << QDir(folder.path()).relativeFilePath(files.next());
+    found.sort();
+    QCOMPARE(found, expected);
+    for (auto fixture = fixtures.begin(); fixture != fixtures.end(); ++fixture) {
+        if (fixture.key() != output && !fixture.value().isNull())
+            QCOMPARE(ReadAll(folder.filePath(fixture.key())), fixture.value());
+    }
+    if (devices) {
+        for (const char* device : {"full", "null"})
+            QVERIFY2(IsCharacterDevice(folder.filePath(device)), device);
+    }
 }
 
 void TestCli::outputFileIsReplacedOnlyWhenItChanges() {
@@ -173,6 +494,144 @@ void TestCli::outputFileIsReplacedOnlyWhenItChanges() {
     const TRun run = RunCli({"convert", "heart.ino", "-o", "no/such/folder/x.h"}, {}, dir_.path());
     QCOMPARE(run.ExitCode, 1);
     QVERIFY(run.Err.startsWith("glyphkiln-cli: error: cannot write 'no/such/folder/x.h'"));
+}
+
+void TestCli::targetKeepsModeAndOwner_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("otherOwner"); // owned by another user, which only root may give back
+    QTest::newRow("read-only") << 0444 << false;
+    QTest::newRow("private") << 0600 << false;
+    QTest::newRow("another user's, as root") << 0640 << true;
+}
+
+// Replacing a file gives the new one the old one's mode and owner, not the defaults of a new file.
+void TestCli::targetKeepsModeAndOwner() {
+    QFETCH(int, mode);
+    QFETCH(bool, otherOwner);
+    if (otherOwner && geteuid() != 0)
+        QSKIP("giving a file to another user needs root");
+    QTemporaryDir folder;
+    const QString header = folder.filePath("t.h");
+    Write(header, "// the user's own header\n");
+    const QByteArray path = QFile::encodeName(header);
+    QCOMPARE(chmod(path.constData(), static_cast<mode_t>(mode)), 0);
+    if (otherOwner)
+        QCOMPARE(chown(path.constData(), 65534, 65534), 0);
+    QCOMPARE(RunCli({"convert", dir_.filePath("heart.ino"), "-o", header}).ExitCode, 0);
+    QCOMPARE(ReadAll(header), kHeartLine);
+    struct stat status {};
+    QCOMPARE(stat(path.constData(), &status), 0);
+    QCOMPARE(static_cast<int>(status.st_mode & 07777), mode);
+    QCOMPARE(status.st_uid, otherOwner ? 65534u : geteuid());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.h"});
+}
+
+void TestCli::fullDisk_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("convert") << QStringList{"convert", "--to", "header"} << "out.h";
+    QTest::newRow("render") << QStringList{"render"} << "out.png";
+    QTest::newRow("sketch") << QStringList{"sketch", "-l", "liquidcrystal"} << "out.ino";
+}
+
+// On a file system with no room left, the target keeps its old content, no temporary file stays, and the
+// message gives the system's reason.
+void TestCli::fullDisk() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    QTemporaryDir folder;
+    const QString disk = folder.filePath("disk");
+    QVERIFY(QDir(folder.path()).mkdir("disk"));
+    QProcess mount;
+    mount.start("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk});
+    if (!mount.waitForFinished(10000) || mount.exitCode() != 0)
+        QSKIP(qPrintable("cannot mount a tmpfs here: " + mount.readAllStandardError()));
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {disk}); });
+    const QString target = disk + "/" + name;
+    const QByteArray old = "the old content\n";
+    Write(target, old);
+    {
+        QFile filler(disk + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    const TRun run = RunCli(arguments + QStringList{dir_.filePath("heart.ino"), "-o", target});
+    QCOMPARE(run.ExitCode, 1);
+    QCOMPARE(run.Err,
+             "glyphkiln-cli: error: cannot write '" + target.toUtf8() + "': No space left on device\n");
+    QCOMPARE(ReadAll(target), old);
+    QStringList left = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, (QStringList{"filler", name}));
+}
+
+void TestCli::signalDuringWrite_data() {
+    QTest::addColumn<QStringList>("inject"); // strace's fault injections
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM once the temporary file has a name")
+        << QStringList{"inject=linkat:signal=SIGTERM"} << int(SIGTERM);
+    QTest::newRow("SIGINT where the file system has no anonymous files")
+        << QStringList{"inject=linkat:error=EOPNOTSUPP", "inject=fsync:signal=SIGINT:when=2"} << int(SIGINT);
+    QTest::newRow("SIGHUP while the file is anonymous")
+        << QStringList{"inject=fsync:signal=SIGHUP"} << int(SIGHUP);
+}
+
+// A signal while the result is written leaves the old target and no temporary file: strace delivers it at a
+// chosen system call, so the moment is the same on every run.
+void TestCli::signalDuringWrite() {
+    QFETCH(QStringList, inject);
+    QFETCH(int, signal);
+    if (QStandardPaths::findExecutable("strace").isEmpty())
+        QSKIP("strace is not installed (Debian package strace)");
+    QTemporaryDir folder;
+    const QString target = folder.filePath("t.h");
+    Write(target, "// the user's own header\n");
+    QStringList arguments{"-f", "-o", "/dev/null"};
+    for (const auto& expression : inject)
+        arguments << "-e" << expression;
+    arguments << GLYPHKILN_CLI << "convert" << dir_.filePath("heart.ino") << "-o" << target;
+    QProcess process;
+    process.start("strace", arguments);
+    QVERIFY(process.waitForFinished(30000));
+    const QByteArray err = process.readAllStandardError();
+    if (err.contains("ptrace"))
+        QSKIP(qPrintable("strace cannot trace here: " + err));
+    // strace ends itself with the signal that ended the program.
+    QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    Q_UNUSED(signal);
+    QCOMPARE(ReadAll(target), QByteArray("// the user's own header\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.h"});
+
+    // With no signal, the named way puts the file in place.
+    process.start("strace", {"-f", "-o", "/dev/null", "-e", "inject=linkat:error=EOPNOTSUPP", GLYPHKILN_CLI,
+                             "convert", dir_.filePath("heart.ino"), "-o", target});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(ReadAll(target), kHeartLine);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.h"});
+}
+
+// A FIFO as the target: written as a stream for the program reading it, and still a FIFO afterwards.
+void TestCli::fifoTarget() {
+    QTemporaryDir folder;
+    const QByteArray fifo = QFile::encodeName(folder.filePath("pipe"));
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    const int reader = open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+    const auto closeReader = qScopeGuard([&] { close(reader); });
+    QCOMPARE(RunCli({"convert", dir_.filePath("heart.ino"), "-o", folder.filePath("pipe")}).ExitCode, 0);
+    QByteArray got(4096, '\0');
+    const ssize_t n = read(reader, got.data(), got.size());
+    QVERIFY(n >= 0);
+    got.resize(n);
+    QCOMPARE(got, kHeartLine);
+    struct stat status {};
+    QCOMPARE(stat(fifo.constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
 }
 
 // A sketch full of arrays, to a glyph file and back to C: the same glyphs, the main window's lines.
