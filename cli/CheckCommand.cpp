@@ -2,6 +2,7 @@
 #include "check/Check.h"
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
+#include "glyphs/Printable.h"
 
 #include <CLI/CLI.hpp>
 
@@ -49,37 +50,23 @@ std::string RuleList() {
     return text;
 }
 
-// The files of a sketch folder in the order the Arduino build joins them: the .ino named after the folder,
-// the other .ino tabs alphabetically, then the C and C++ files beside them.
-std::vector<std::string> SketchFolderFiles(const std::string& path) {
-    const QDir dir(QString::fromStdString(path));
-    const QString main = dir.dirName() + QStringLiteral(".ino");
-    std::vector<std::string> files;
-    if (dir.exists(main))
-        files.push_back(dir.filePath(main).toStdString());
-    for (const auto& name : dir.entryList({QStringLiteral("*.ino")}, QDir::Files, QDir::Name)) {
-        if (name != main)
-            files.push_back(dir.filePath(name).toStdString());
-    }
-    for (const auto& name :
-         dir.entryList({QStringLiteral("*.c"), QStringLiteral("*.cpp"), QStringLiteral("*.cc"),
-                        QStringLiteral("*.h"), QStringLiteral("*.hpp")},
-                       QDir::Files, QDir::Name))
-        files.push_back(dir.filePath(name).toStdString());
-    if (files.empty())
-        files.push_back(path); // read as a file: says why it cannot be
-    return files;
-}
-
 // The programs the files make: the files of one Arduino sketch folder (a folder holding a .ino named after
 // it) are one program, as the Arduino build joins them; any other file is a program of its own.
-std::vector<std::vector<std::string>> SketchesOf(const std::vector<std::string>& files) {
+std::vector<std::vector<std::string>> SketchesOf(const std::vector<std::string>& files, TCliContext& context,
+                                                 bool& unreadable) {
     std::vector<std::vector<std::string>> sketches;
     std::map<std::string, std::size_t> byFolder;
     for (const auto& path : files) {
         const QFileInfo info(QString::fromStdString(path));
         if (path != "-" && info.isDir()) {
-            sketches.push_back(SketchFolderFiles(path));
+            std::string error;
+            auto folder = SketchFolderFiles(path, &error);
+            if (!error.empty()) {
+                context.Error(error);
+                unreadable = true;
+            } else {
+                sketches.push_back(std::move(folder));
+            }
             continue;
         }
         const QString folder = info.absolutePath();
@@ -114,7 +101,7 @@ int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
     std::vector<TFinding> all;
     bool unreadable = false;
     bool warned = false;
-    for (const auto& sketch : SketchesOf(arguments.Files)) {
+    for (const auto& sketch : SketchesOf(arguments.Files, context, unreadable)) {
         std::vector<std::unique_ptr<TInputText>> inputs;
         std::vector<TSketchSource> sources;
         for (const auto& path : sketch) {
@@ -135,6 +122,9 @@ int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
             unreadable = true;
         }
         for (auto& finding : findings) {
+            // Names and text quoted from the source reach the terminal escaped.
+            finding.Message = Printable(finding.Message);
+            finding.Fix = Printable(finding.Fix);
             warned = warned || finding.Severity == TFinding::TSeverity::Warning;
             if (!json)
                 context.Out << FormatFinding(finding) << '\n';

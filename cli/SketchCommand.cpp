@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
 #include "cli/Output.h"
+#include "glyphs/Printable.h"
 #include "glyphs/Sketch.h"
 
 #include <CLI/CLI.hpp>
@@ -92,7 +93,8 @@ int RunSketch(const TSketchArguments& arguments, const TCliContext& context) {
     for (const auto& file : arguments.Input.Files) {
         if (!options.Origin.empty())
             options.Origin += ", ";
-        options.Origin += file == "-" ? "standard input" : std::filesystem::path(file).filename().string();
+        options.Origin += file == "-" ? "standard input"
+                                      : PrintableInComment(std::filesystem::path(file).filename().string());
     }
     const TSketch sketch = MakeSketch(loaded.Set, options);
     if (!sketch.Ok()) {
@@ -118,18 +120,31 @@ void AddSketchCommand(CLI::App& app, TCliContext& context) {
                      std::string(entry.Summary);
     }
     command->add_option("-l,--library", arguments->Library, libraries)->required();
-    command->add_option(
-        "--size", arguments->Size,
-        "Display size as COLUMNSxLINES (default 16x2; 16x1 for 5 x 10 glyphs, which need one line)");
-    command->add_option(
-        "--address", arguments->Address,
-        "I2C address of the backpack in hexadecimal (default 0x27; hd44780-i2cexp finds it itself)");
-    command->add_option("--pins", arguments->Pins,
-                        "liquidcrystal's pins RS,E,D4,D5,D6,D7 (default 12,11,5,4,3,2)");
+    // An empty value is a mistake in the command, not a request for the default.
+    const auto notEmpty = [](const std::string& value) {
+        return value.empty() ? std::string("an empty value; leave the option out for the default")
+                             : std::string();
+    };
+    command
+        ->add_option(
+            "--size", arguments->Size,
+            "Display size as COLUMNSxLINES (default 16x2; 16x1 for 5 x 10 glyphs, which need one line)")
+        ->check(notEmpty, "SIZE");
+    command
+        ->add_option(
+            "--address", arguments->Address,
+            "I2C address of the backpack in hexadecimal (default 0x27; hd44780-i2cexp finds it itself)")
+        ->check(notEmpty, "ADDRESS");
+    command
+        ->add_option("--pins", arguments->Pins,
+                     "liquidcrystal's pins RS,E,D4,D5,D6,D7 (default 12,11,5,4,3,2)")
+        ->check(notEmpty, "PINS");
     command->add_option("--storage", arguments->Storage,
                         "Where the arrays live: plain, const or progmem (program memory) (default plain)");
-    command->add_option(
-        "-o,--output", arguments->Output,
-        "Write the sketch to FILE, replaced only when its content changes (default: standard output)");
+    command
+        ->add_option(
+            "-o,--output", arguments->Output,
+            "Write the sketch to FILE, replaced only when its content changes (default: standard output)")
+        ->check(CheckOutputName, "FILE");
     command->callback([arguments, &context] { context.ExitCode = RunSketch(*arguments, context); });
 }

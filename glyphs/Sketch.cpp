@@ -1,6 +1,7 @@
 #include "glyphs/Sketch.h"
 
 #include "glyphs/LcdLibraries.h"
+#include "glyphs/ReservedNames.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,28 +19,13 @@ constexpr int kMaxColumns = 40;
 constexpr int kMaxLines = 4;
 constexpr int kDisplayRam = 80;
 
-// Names the sketch itself declares or uses, and common ones from the Arduino core that a glyph named the
-// same would collide with.
+// Names the sketch itself declares or uses; the Arduino core's own names come from its headers' table.
 constexpr std::string_view kTakenNames[] = {
     "lcd",
     "setup",
     "loop",
     "status",
     "rowBuffer",
-    "byte",
-    "word",
-    "boolean",
-    "Wire",
-    "Serial",
-    "memcpy",
-    "memcpy_P",
-    "delay",
-    "millis",
-    "HIGH",
-    "LOW",
-    "INPUT",
-    "OUTPUT",
-    "PROGMEM",
     "LiquidCrystal",
     "LiquidCrystal_I2C",
     "LiquidCrystal_PCF8574",
@@ -48,12 +34,7 @@ constexpr std::string_view kTakenNames[] = {
 bool IsTakenName(std::string_view name) {
     if (std::find(std::begin(kTakenNames), std::end(kTakenNames), name) != std::end(kTakenNames))
         return true;
-    if (name.rfind("hd44780", 0) == 0)
-        return true;
-    // The core's binary constants B0 to B11111111 are macros.
-    if (name.size() >= 2 && name.size() <= 9 && name[0] == 'B')
-        return name.find_first_not_of("01", 1) == std::string_view::npos;
-    return false;
+    return name.rfind("hd44780", 0) == 0 || IsReservedName(name);
 }
 
 // What the sketch writer targets for each library of the command line: the record of the library table

@@ -34,6 +34,9 @@ cases=(
   "nine glyphs|1|glyphkiln-cli: error: 9 glyphs, but the controller holds 8|$nine --library liquidcrystal"
   "5 x 10 on two lines|1|glyphkiln-cli: error: 5 x 10 glyphs need a display driven as one line|$tall --library liquidcrystal --size 16x2"
   "unreadable file|1|cannot read|$work/missing.glyphs --library liquidcrystal"
+  "empty size|2|an empty value; leave the option out for the default|$short --library liquidcrystal --size="
+  "empty address|2|an empty value; leave the option out for the default|$short --library liquidcrystal-i2c --address="
+  "empty pins|2|an empty value; leave the option out for the default|$short --library liquidcrystal --pins="
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name status message arguments <<<"$entry"
