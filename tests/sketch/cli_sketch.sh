@@ -34,16 +34,20 @@ cases=(
   "nine glyphs|1|glyphkiln-cli: error: 9 glyphs, but the controller holds 8|$nine --library liquidcrystal"
   "5 x 10 on two lines|1|glyphkiln-cli: error: 5 x 10 glyphs need a display driven as one line|$tall --library liquidcrystal --size 16x2"
   "unreadable file|1|cannot read|$work/missing.glyphs --library liquidcrystal"
-  "empty size|2|an empty value; leave the option out for the default|$short --library liquidcrystal --size="
-  "empty address|2|an empty value; leave the option out for the default|$short --library liquidcrystal-i2c --address="
-  "empty pins|2|an empty value; leave the option out for the default|$short --library liquidcrystal --pins="
+  "empty size|2|an empty value; leave the option out for the default|$short --library liquidcrystal --size @EMPTY@"
+  "empty address|2|an empty value; leave the option out for the default|$short --library liquidcrystal-i2c --address @EMPTY@"
+  "empty pins|2|an empty value; leave the option out for the default|$short --library liquidcrystal --pins @EMPTY@"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name status message arguments <<<"$entry"
   out=$work/out.ino
   rm -f "$out"
-  # shellcheck disable=SC2086 # the arguments are words
-  "$cli" sketch $arguments -o "$out" >"$work/stdout" 2>"$work/stderr"
+  # The arguments are words; @EMPTY@ stands for an empty one.
+  read -ra words <<<"$arguments"
+  for i in "${!words[@]}"; do
+    [[ ${words[$i]} == @EMPTY@ ]] && words[$i]=
+  done
+  "$cli" sketch "${words[@]}" -o "$out" >"$work/stdout" 2>"$work/stderr"
   got=$?
   [[ $got == "$status" ]] || fail "$name: exit status $got, expected $status"
   grep -qF -- "$message" "$work/stderr" || fail "$name: standard error lacks '$message': $(cat "$work/stderr")"
