@@ -307,12 +307,13 @@ private:
             Fail(token.Line, token.Column, [] { return "it has more than 16 values"; });
             PutBack(token);
         } else if (token.Kind == TTokenKind::Identifier) {
-            // The same look ahead whether notes are wanted or not, so that both read the same.
+            // The same look ahead whether notes are wanted or not, so that both read the same. The name is
+            // quoted first: a stream's token text does not outlive the next token.
+            const std::string shown = notes_ ? Shown(token) : std::string();
             const TToken next = Take();
             const bool call = IsPunctuator(next, "(");
             Fail(token.Line, token.Column, [&] {
-                return Shown(token) +
-                       (call ? " is a function-like macro" : " is no number this reader knows");
+                return shown + (call ? " is a function-like macro" : " is no number this reader knows");
             });
             PutBack(next);
         } else if (token.Kind == TTokenKind::Number) {

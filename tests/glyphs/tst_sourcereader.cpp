@@ -64,7 +64,7 @@ void TestSourceReader::arrays_data() {
         << "int pins[6] = {12, 11, 5, 4, 3, 2};\nbyte few[] = {1, 2, 3};\nfloat f[8] = {1.5, 0, 0, 0, 0, 0, "
            "0, 0};\n"
            "const char* names[8] = {\"a\", \"b\"};\nbyte many[8] = {1, 2, 3, 4, 5, 6, 7, 8, 9};\n"
-           "x[8] = {1, 1, 1, 1, 1, 1, 1, 1};\nbyte m[8] = {A, 0, 0, 0, 0, 0, 0, 0};\nbyte grid[2][3] = "
+           "x[8] = {1, 1, 1, 1, 1, 1, 1, 1};\nbyte m[8] = {ALPHA, 0, 0, 0, 0, 0, 0, 0};\nbyte grid[2][3] = "
            "{{1}};\n"
            "lcd.createChar(0, heart); byte tall[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};\nbyte after[8] = {0, "
            "0, 0, "
@@ -167,9 +167,9 @@ void TestSourceReader::notesSayWhyArraysAreNotRead_data() {
            "2:15: 'pins' is not read: [6] is no glyph's size, which is 8\n"
            "3:16: 'many' is not read: it has 9 values where a glyph has at most 8";
     QTest::newRow("values that are no numbers here")
-        << "byte m[8] = {A, 0, 0, 0, 0, 0, 0, 0};\nbyte r[8] = {ROW(1, 0, 1, 0, 1), 0};\n"
+        << "byte m[8] = {ALPHA /* unknown */, 0, 0, 0, 0, 0, 0, 0};\nbyte r[8] = {ROW(1, 0, 1, 0, 1), 0};\n"
            "byte e[8] = {1 << 4, 0};\nfloat f[8] = {1.5, 0};\nconst char* s[8] = {\"a\"};"
-        << "1:14: 'm' is not read: 'A' is no number this reader knows\n"
+        << "1:14: 'm' is not read: 'ALPHA' is no number this reader knows\n"
            "2:14: 'r' is not read: 'ROW' is a function-like macro\n"
            "3:16: 'e' is not read: '<<' follows a value: only plain numbers are read\n"
            "4:15: 'f' is not read: '1.5' is no integer\n"
@@ -199,7 +199,7 @@ void TestSourceReader::notesSayWhyArraysAreNotRead() {
     const std::string text = source.toStdString();
     const TSourceReadOptions options{kShortGlyphRows, true};
     const auto quiet = ReadSourceArrays(text, "s.ino");
-    for (const std::size_t blockSize : {std::size_t(0), std::size_t(1), std::size_t(4096)}) {
+    for (const std::size_t blockSize : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(4096)}) {
         std::istringstream in(text);
         const auto result = blockSize == 0 ? ReadSourceArrays(text, "s.ino", options)
                                            : ReadSourceArrays(in, "s.ino", options, blockSize);
