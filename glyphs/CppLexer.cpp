@@ -365,6 +365,8 @@ bool TCppLexer::LexRawString(TToken& token) {
             token.Unterminated = true;
             return true;
         }
+        if (c != ')')
+            continue; // the block ended: search on in the next one
         bool closes = Peek(1 + length) == '"';
         for (std::size_t k = 0; closes && k < length; ++k)
             closes = Peek(1 + k) == static_cast<unsigned char>(delimiter[k]);

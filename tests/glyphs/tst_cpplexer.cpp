@@ -155,7 +155,11 @@ void TestCppLexer::streamReadGivesTheSameTokens_data() {
     QTest::newRow("long comments") << comments << int(TCppLexer::kBlockSize);
     QTest::newRow("long comments, small blocks") << "x /" + comments.right(50000) << 7;
     QTest::newRow("breaks and continuations at every block edge")
-        << QByteArray("a//\\\r\nb\nc/**\n*/d\\\n \"e\\\nf\" 1e+5 'g' R\"x(h\n)x\"") << 1;
+        << QByteArray("a//\\\r\nb\nc/**\n*/d\\\n \"e\\\nf\" 1e+5 'g' R\"x(h\n)x\" R\"y(i(y\"j)y\"") << 1;
+    QByteArray raw; // a closing look-alike at every offset from a block's edge
+    for (int pad = 0; pad < 16; ++pad)
+        raw += "R\"y(" + QByteArray(pad, 'a') + "(y\")y\" ";
+    QTest::newRow("raw strings with closing look-alikes at block edges") << raw << 7;
     const QByteArray tooLong(static_cast<qsizetype>(TCppLexer::kMaxTokenLength) + 1, '7');
     QTest::newRow("tokens too long to keep") << "a " + tooLong + " \"" + tooLong + "\" b" << 4096;
     QTest::newRow("a NUL byte past the first block") << many.left(100000) + '\0' + "x" << 4096;
