@@ -277,7 +277,6 @@ bool TCppLexer::LexBlockComment() {
 
 void TCppLexer::LexDirective() {
     Advance(1);
-    TToken ignored;
     for (;;) {
         const char* data = text_.data();
         const std::size_t size = text_.size();
@@ -300,14 +299,14 @@ void TCppLexer::LexDirective() {
         } else if (c == '/' && Peek(1) == '*') {
             LexBlockComment();
         } else if (c == '"' || c == '\'') {
-            LexQuoted(static_cast<char>(c), ignored);
+            LexQuoted(static_cast<char>(c));
         } else {
             Advance(1);
         }
     }
 }
 
-void TCppLexer::LexQuoted(char quote, TToken& token) {
+void TCppLexer::LexQuoted(char quote) {
     Advance(1);
     for (;;) {
         const char* data = text_.data();
@@ -322,7 +321,7 @@ void TCppLexer::LexQuoted(char quote, TToken& token) {
         pos_ = i;
         const int c = Peek(0);
         if (c < 0 || c == '\n' || (c == '\r' && Peek(1) == '\n')) {
-            token.Unterminated = true;
+            unterminated_ = true;
             return;
         }
         if (c == '\\') {
@@ -342,7 +341,7 @@ void TCppLexer::LexQuoted(char quote, TToken& token) {
     }
 }
 
-bool TCppLexer::LexRawString(TToken& token) {
+bool TCppLexer::LexRawString() {
     // At the opening quote: the delimiter runs to '(' and has at most 16 characters.
     std::size_t length = 0;
     while (length <= kMaxRawDelimiter && IsRawDelimiterChar(Peek(1 + length)))
@@ -362,7 +361,7 @@ bool TCppLexer::LexRawString(TToken& token) {
         pos_ = i;
         const int c = Peek(0);
         if (c < 0) {
-            token.Unterminated = true;
+            unterminated_ = true;
             return true;
         }
         if (c != ')')
@@ -436,42 +435,41 @@ TToken TCppLexer::Next() {
             SkipBlanks();
         tokenStart_ = pos_;
         tokenDropped_ = false;
-        TToken token;
+        unterminated_ = false;
         const int c = Peek(0);
         SyncColumn();
-        token.Line = line_;
-        token.Column = column_;
-        token.Offset = dropped_ + pos_;
-        if (c < 0) {
-            token.Kind = TTokenKind::End;
-            return token;
-        }
+        const int line = line_;
+        const int column = column_;
+        const std::size_t offset = dropped_ + pos_;
+        TTokenKind kind = TTokenKind::End;
+        if (c < 0)
+            return {kind, {}, line, column, offset};
         discarding_ = false;
         switch (kBytes.Start[c]) {
         case TStart::Slash:
             if (const int d = Peek(1); d == '/' || d == '*') {
-                token.Kind = TTokenKind::Comment;
+                kind = TTokenKind::Comment;
                 discarding_ = !keepComments_;
                 if (d == '/')
                     LexLineComment();
                 else
-                    token.Unterminated = !LexBlockComment();
+                    unterminated_ = !LexBlockComment();
                 if (!keepComments_)
                     continue;
                 break;
             }
-            token.Kind = TTokenKind::Punctuator;
+            kind = TTokenKind::Punctuator;
             LexPunctuator();
             break;
         case TStart::Hash:
-            token.Kind = lineStart_ ? TTokenKind::Directive : TTokenKind::Punctuator;
+            kind = lineStart_ ? TTokenKind::Directive : TTokenKind::Punctuator;
             if (lineStart_)
                 LexDirective();
             else
                 LexPunctuator();
             break;
         case TStart::Identifier:
-            token.Kind = TTokenKind::Identifier;
+            kind = TTokenKind::Identifier;
             SkipWhile(kBytes.Identifier);
             if (const int quote = Peek(0); (quote == '"' || quote == '\'') && !tokenDropped_) {
                 const std::string_view word = text_.substr(tokenStart_, pos_ - tokenStart_);
@@ -479,56 +477,53 @@ TToken TCppLexer::Next() {
                 const bool rawPrefix =
                     word == "R" || word == "LR" || word == "uR" || word == "UR" || word == "u8R";
                 if (quote == '"' && rawPrefix) {
-                    token.Kind = TTokenKind::String;
-                    if (!LexRawString(token))
-                        LexQuoted('"', token);
+                    kind = TTokenKind::String;
+                    if (!LexRawString())
+                        LexQuoted('"');
                 } else if (quote == '"' && textPrefix) {
-                    token.Kind = TTokenKind::String;
-                    LexQuoted('"', token);
+                    kind = TTokenKind::String;
+                    LexQuoted('"');
                 } else if (quote == '\'' && textPrefix) {
-                    token.Kind = TTokenKind::Character;
-                    LexQuoted('\'', token);
+                    kind = TTokenKind::Character;
+                    LexQuoted('\'');
                 }
             }
             break;
         case TStart::Dot:
             if (!IsDigit(Peek(1))) {
-                token.Kind = TTokenKind::Punctuator;
+                kind = TTokenKind::Punctuator;
                 LexPunctuator();
                 break;
             }
             [[fallthrough]];
         case TStart::Digit:
-            token.Kind = TTokenKind::Number;
+            kind = TTokenKind::Number;
             LexNumber();
             break;
         case TStart::Quote:
-            token.Kind = c == '"' ? TTokenKind::String : TTokenKind::Character;
-            LexQuoted(static_cast<char>(c), token);
+            kind = c == '"' ? TTokenKind::String : TTokenKind::Character;
+            LexQuoted(static_cast<char>(c));
             break;
         case TStart::OneChar:
-            token.Kind = TTokenKind::Punctuator;
+            kind = TTokenKind::Punctuator;
             ++pos_;
             break;
         case TStart::Punctuator:
-            token.Kind = TTokenKind::Punctuator;
+            kind = TTokenKind::Punctuator;
             LexPunctuator();
             break;
         case TStart::Blank: // a backslash that continues no line
         case TStart::Other:
-            token.Kind = TTokenKind::Other;
+            kind = TTokenKind::Other;
             Advance(1);
             break;
         }
-        if (token.Kind != TTokenKind::Comment)
+        if (kind != TTokenKind::Comment)
             lineStart_ = false;
-        if (tokenDropped_ || pos_ - tokenStart_ > kMaxTokenLength) {
-            token.Kind = TTokenKind::Other;
-            token.TooLong = true;
-        } else {
-            token.Text = text_.substr(tokenStart_, pos_ - tokenStart_);
-        }
-        return token;
+        // Built in place: a token filled field by field and then copied out waits on its own stores.
+        if (tokenDropped_ || pos_ - tokenStart_ > kMaxTokenLength)
+            return {TTokenKind::Other, {}, line, column, offset, unterminated_, true};
+        return {kind, text_.substr(tokenStart_, pos_ - tokenStart_), line, column, offset, unterminated_};
     }
 }
 

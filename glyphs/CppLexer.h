@@ -81,8 +81,8 @@ private:
     void LexLineComment();
     bool LexBlockComment();
     void LexDirective();
-    void LexQuoted(char quote, TToken& token);
-    bool LexRawString(TToken& token);
+    void LexQuoted(char quote);
+    bool LexRawString();
     void LexNumber();
     void LexPunctuator();
 
@@ -104,6 +104,7 @@ private:
     bool keepComments_ = false;
     bool readFailed_ = false;
     bool sawNul_ = false;
+    bool unterminated_ = false; // the token being read
 };
 
 // All tokens of a text held by the caller, End excluded (those before the first NUL byte of a binary file).
