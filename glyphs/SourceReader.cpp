@@ -157,23 +157,28 @@ private:
     TToken Take() {
         fromLexer_ = !pending_;
         if (pending_) {
-            TToken token = *pending_;
+            const TToken token = *pending_;
             pending_.reset();
             return token;
         }
+        return TakeCode(); // returned in place, not copied: most tokens pass through here
+    }
+
+    // The next token of code that is compiled: directives that open or close a group under "#if 0" and all
+    // inside it are passed over.
+    TToken TakeCode() {
         for (;;) {
-            const TToken token = lexer_.Next();
+            TToken token = lexer_.Next();
             if (token.Kind == TTokenKind::Directive) {
                 const bool wasLeftOut = disabled_.Active();
                 disabled_.Take(token.Text);
                 if (wasLeftOut || disabled_.Active())
                     continue;
-                return token;
-            }
-            if (disabled_.Active() && token.Kind != TTokenKind::End)
+            } else if (disabled_.Active() && token.Kind != TTokenKind::End) {
                 continue;
-            if (token.Kind == TTokenKind::Identifier && Same(token.Text, kLoader))
+            } else if (token.Kind == TTokenKind::Identifier && Same(token.Text, kLoader)) {
                 loaderCalled_ = true;
+            }
             return token;
         }
     }
