@@ -13,9 +13,12 @@
 namespace {
 
 constexpr std::string_view kMainWindowNoName = "<Array Name>";
-constexpr std::size_t kMostValues = 16;        // the controller's bytes for one 5 x 10 character
-constexpr std::size_t kFewestLoadedValues = 5; // fewer in an unsized array is no glyph, however loaded
-constexpr std::size_t kShownTokenLength = 40;  // of a token quoted in a note
+constexpr std::size_t kMostValues = 16; // the controller's bytes for one 5 x 10 character
+// createChar writes charmap[0] to charmap[7] whatever the array holds (Arduino's LiquidCrystal,
+// src/LiquidCrystal.cpp at 1093033, createChar's loop `i<8`): a shorter array is still loaded, its last rows
+// from the bytes after it. Fewer than this many values in an unsized array is no glyph, however loaded.
+constexpr std::size_t kFewestLoadedValues = 5;
+constexpr std::size_t kShownTokenLength = 40; // of a token quoted in a note
 constexpr std::string_view kLoader = "createChar";
 
 struct TValue {
