@@ -1,11 +1,13 @@
 // The source reader on arbitrary text: no crash or hang, and the glyphs it finds, written as C in any of
-// the notations, types and storages (the first byte chooses them and the height), read back the same; read
-// as a stream, the input gives the same glyphs and messages.
+// the notations, types and storages (the first byte chooses them, the height and whether notes are asked
+// for), read back the same; read as a stream, the input gives the same glyphs and messages; notes change
+// nothing that is read; text with a NUL byte gives the one binary-file error and nothing else.
 #include "glyphs/CWriter.h"
 #include "glyphs/GlyphFile.h"
 #include "glyphs/SourceReader.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -19,9 +21,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.Storage = static_cast<TCOptions::TStorage>(((choice >> 4) & 3) % 3);
     options.OnePerLine = (choice >> 6) & 1;
 
+    const TSourceReadOptions read{height, (choice >> 7) != 0};
+
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-    const auto first = ReadSourceArrays(text, "fuzz.ino", height);
-    if (first.HasErrors() || first.Set.Height != height)
+    const auto first = ReadSourceArrays(text, "fuzz.ino", read);
+    if (first.Set.Height != height)
+        std::abort();
+    if (std::memchr(text.data(), 0, text.size()) != nullptr) {
+        std::istringstream in{std::string(text)};
+        const auto streamed = ReadSourceArrays(in, "fuzz.ino", read, 1 + size % 13);
+        for (const auto* result : {&first, &streamed}) {
+            if (!result->Set.Glyphs.empty() || result->Diagnostics.size() != 1 || !result->HasErrors())
+                std::abort();
+        }
+        return 0;
+    }
+    if (first.HasErrors())
+        std::abort();
+    const auto quiet = ReadSourceArrays(text, "fuzz.ino", height);
+    if (!SameGlyphs(first.Set, quiet.Set))
         std::abort();
     for (const auto& glyph : first.Set.Glyphs) {
         if (glyph.Height != height || glyph.Rows.size() != static_cast<std::size_t>(height))
@@ -34,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read as a stream in small blocks (the length chooses their size), so tokens and lines straddle
     // them: the same glyphs and the same messages at the same places.
     std::istringstream in{std::string(text)};
-    const auto streamed = ReadSourceArrays(in, "fuzz.ino", height, 1 + size % 13);
+    const auto streamed = ReadSourceArrays(in, "fuzz.ino", read, 1 + size % 13);
     if (!SameGlyphs(first.Set, streamed.Set) || streamed.Diagnostics.size() != first.Diagnostics.size())
         std::abort();
     for (std::size_t i = 0; i < first.Diagnostics.size(); ++i) {

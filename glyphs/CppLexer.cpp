@@ -1,26 +1,93 @@
 #include "glyphs/CppLexer.h"
 
+#include "glyphs/Literals.h"
+
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
 constexpr std::size_t kMaxRawDelimiter = 16;
 
-bool IsIdentifierStart(int c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$' || c >= 0x80;
+// How a token that starts with a byte is read.
+enum class TStart : unsigned char {
+    Other,
+    Blank,
+    Identifier,
+    Digit,
+    Dot,
+    Quote,
+    Slash,
+    Hash,
+    OneChar,
+    Punctuator
+};
+
+// What each byte may be, looked up once per byte on the hot paths.
+struct TByteClasses {
+    bool Identifier[256]{};
+    bool NumberBody[256]{}; // a preprocessing number's characters, signs and separators aside
+    bool Blank[256]{};      // blanks other than the line break
+    bool Skipped[256]{};    // what SkipBlanks looks at: blanks, line breaks, backslashes
+    TStart Start[256]{};
+};
+
+constexpr TStart StartOf(int c, bool identifier) {
+    constexpr std::string_view oneChar = "{}[]();,?~"; // no longer punctuator starts with these
+    constexpr std::string_view punctuators = "<>:=+-*%&|^!";
+    const char ch = static_cast<char>(c);
+    if (c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n' || c == '\\')
+        return TStart::Blank;
+    if (identifier)
+        return TStart::Identifier;
+    if (c >= '0' && c <= '9')
+        return TStart::Digit;
+    if (c == '.')
+        return TStart::Dot;
+    if (c == '"' || c == '\'')
+        return TStart::Quote;
+    if (c == '/')
+        return TStart::Slash;
+    if (c == '#')
+        return TStart::Hash;
+    if (c != 0 && oneChar.find(ch) != std::string_view::npos)
+        return TStart::OneChar;
+    if (c != 0 && punctuators.find(ch) != std::string_view::npos)
+        return TStart::Punctuator;
+    return TStart::Other;
 }
+
+constexpr TByteClasses kBytes = [] {
+    TByteClasses classes;
+    for (int c = 0; c < 256; ++c) {
+        const bool start =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$' || c >= 0x80;
+        const bool digit = c >= '0' && c <= '9';
+        const bool blank = c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+        classes.Identifier[c] = start || digit;
+        classes.NumberBody[c] = start || digit || c == '.';
+        classes.Blank[c] = blank;
+        classes.Skipped[c] = blank || c == '\n' || c == '\\';
+        classes.Start[c] = StartOf(c, start);
+    }
+    return classes;
+}();
 
 bool IsDigit(int c) {
     return c >= '0' && c <= '9';
 }
 
 bool IsIdentifierChar(int c) {
-    return IsIdentifierStart(c) || IsDigit(c);
+    return c >= 0 && kBytes.Identifier[c];
 }
 
 bool IsBlank(int c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r';
+    return c >= 0 && kBytes.Blank[c];
+}
+
+bool IsExponent(int c) {
+    return c == 'e' || c == 'E' || c == 'p' || c == 'P';
 }
 
 bool IsRawDelimiterChar(int c) {
@@ -31,57 +98,92 @@ constexpr std::array<std::string_view, 5> kThreeCharPunctuators{"<<=", ">>=", ".
 constexpr std::array<std::string_view, 22> kTwoCharPunctuators{
     "::", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&",
     "||", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "##", ".*"};
-constexpr std::string_view kOneCharPunctuators = "{}[]()<>;,:=+-*/%&|^!~?.#";
+constexpr std::string_view kAlwaysOneChar = "{}[]();,?~"; // no longer punctuator starts with these
 
 } // namespace
 
-TCppLexer::TCppLexer(std::string_view source) : text_(source) {}
+TCppLexer::TCppLexer(std::string_view source) : text_(source) {
+    if (const void* nul = std::memchr(source.data(), 0, source.size())) {
+        sawNul_ = true;
+        text_ = source.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - source.data()));
+    }
+}
 
 TCppLexer::TCppLexer(std::istream& in, std::size_t blockSize)
     : in_(&in), blockSize_(std::max<std::size_t>(blockSize, 1)) {}
 
 bool TCppLexer::Fill(std::size_t needed) {
-    if (in_ == nullptr)
+    if (in_ == nullptr || sawNul_)
         return false;
     while (text_.size() - pos_ < needed) {
         if (!in_->good())
             return false;
-        // Bytes before the current token are done with; keep the buffer to what is still needed.
-        if (tokenStart_ > 0) {
-            buffer_.erase(0, tokenStart_);
-            dropped_ += tokenStart_;
-            pos_ -= tokenStart_;
-            tokenStart_ = 0;
+        // Bytes before the current token are done with, and so are blanks and comments passed over and a
+        // token grown too long to keep: the buffer holds what is still needed.
+        std::size_t drop = tokenStart_;
+        if (discarding_) {
+            drop = pos_;
+        } else if (pos_ - tokenStart_ > kMaxTokenLength) {
+            drop = pos_;
+            tokenDropped_ = true;
+        }
+        if (drop > 0) {
+            SyncColumn();
+            buffer_.erase(0, drop);
+            dropped_ += drop;
+            pos_ -= drop;
+            columnMark_ -= drop;
+            tokenStart_ = tokenStart_ > drop ? tokenStart_ - drop : 0;
         }
         const std::size_t old = buffer_.size();
         buffer_.resize(old + blockSize_);
         in_->read(buffer_.data() + old, static_cast<std::streamsize>(blockSize_));
-        const auto got = static_cast<std::size_t>(in_->gcount());
-        buffer_.resize(old + got);
+        std::size_t got = static_cast<std::size_t>(in_->gcount());
         if (in_->bad())
             readFailed_ = true;
+        if (const void* nul = std::memchr(buffer_.data() + old, 0, got)) {
+            sawNul_ = true;
+            got = static_cast<std::size_t>(static_cast<const char*>(nul) - (buffer_.data() + old));
+        }
+        buffer_.resize(old + got);
         text_ = buffer_;
-        if (got == 0)
+        if (got == 0 || sawNul_)
             return text_.size() - pos_ >= needed;
     }
     return true;
 }
 
-int TCppLexer::Peek(std::size_t ahead) {
-    if (pos_ + ahead < text_.size() || Fill(ahead + 1))
-        return static_cast<unsigned char>(text_[pos_ + ahead]);
-    return -1;
+void TCppLexer::NewLine(std::size_t lineStart) {
+    ++line_;
+    column_ = 1;
+    columnMark_ = lineStart;
+}
+
+void TCppLexer::SyncColumn() {
+    int column = column_;
+    for (std::size_t i = columnMark_; i < pos_; ++i)
+        column += (static_cast<unsigned char>(text_[i]) & 0xc0) != 0x80;
+    column_ = column;
+    columnMark_ = pos_;
 }
 
 void TCppLexer::Advance(std::size_t count) {
     for (std::size_t i = 0; i < count && pos_ < text_.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text_[pos_++]);
-        if (c == '\n') {
-            ++line_;
-            column_ = 1;
-        } else if ((c & 0xc0) != 0x80) {
-            ++column_;
-        }
+        if (text_[pos_++] == '\n')
+            NewLine(pos_);
+    }
+}
+
+void TCppLexer::SkipWhile(const bool (&table)[256]) {
+    for (;;) {
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t i = pos_;
+        while (i < size && table[static_cast<unsigned char>(data[i])])
+            ++i;
+        pos_ = i;
+        if (i < size || !Fill(1))
+            return;
     }
 }
 
@@ -97,12 +199,22 @@ std::size_t TCppLexer::ContinuationLength(std::size_t at) {
 
 void TCppLexer::SkipBlanks() {
     for (;;) {
-        const int c = Peek(0);
-        if (IsBlank(c)) {
-            Advance(1);
-        } else if (c == '\n') {
-            Advance(1);
-            lineStart_ = true;
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t i = pos_;
+        for (; i < size; ++i) {
+            const char c = data[i];
+            if (c == '\n') {
+                NewLine(i + 1);
+                lineStart_ = true;
+            } else if (!kBytes.Blank[static_cast<unsigned char>(c)]) {
+                break;
+            }
+        }
+        pos_ = i;
+        if (i == size) {
+            if (!Fill(1))
+                return;
         } else if (const std::size_t k = ContinuationLength(0); k > 0) {
             Advance(k);
         } else {
@@ -114,34 +226,68 @@ void TCppLexer::SkipBlanks() {
 void TCppLexer::LexLineComment() {
     Advance(2);
     for (;;) {
-        const int c = Peek(0);
-        if (c < 0 || c == '\n' || (c == '\r' && Peek(1) == '\n'))
-            return;
-        if (const std::size_t k = ContinuationLength(0); k > 0)
-            Advance(k);
-        else
-            Advance(1);
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        const void* found = std::memchr(data + pos_, '\n', size - pos_);
+        if (found == nullptr) {
+            // The last two bytes stay, for the continuation test at the line break that may follow.
+            pos_ = std::max(pos_, size >= 2 ? size - 2 : 0);
+            if (!Fill(text_.size() - pos_ + 1)) {
+                pos_ = text_.size();
+                return;
+            }
+            continue;
+        }
+        // The two bytes before the break are kept (or were the "//", dropped with what went before).
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        const char before = at >= 1 ? data[at - 1] : '\0';
+        const bool cr = before == '\r';
+        if (before == '\\' || (cr && at >= 2 && data[at - 2] == '\\')) {
+            pos_ = at + 1;
+            NewLine(pos_);
+            continue;
+        }
+        pos_ = cr ? at - 1 : at;
+        return;
     }
 }
 
 bool TCppLexer::LexBlockComment() {
     Advance(2);
     for (;;) {
-        const int c = Peek(0);
-        if (c < 0)
-            return false;
-        if (c == '*' && Peek(1) == '/') {
-            Advance(2);
-            return true;
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        for (std::size_t i = pos_; i < size; ++i) {
+            const char c = data[i];
+            if (c == '\n') {
+                NewLine(i + 1);
+            } else if (c == '*' && i + 1 < size && data[i + 1] == '/') {
+                pos_ = i + 2;
+                return true;
+            }
         }
-        Advance(1);
+        // A '*' at the end may close with the first byte read next.
+        pos_ = size > pos_ && data[size - 1] == '*' ? size - 1 : size;
+        if (!Fill(text_.size() - pos_ + 1)) {
+            pos_ = text_.size();
+            return false;
+        }
     }
 }
 
 void TCppLexer::LexDirective() {
     Advance(1);
-    TToken ignored;
     for (;;) {
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t i = pos_;
+        while (i < size) {
+            const char c = data[i];
+            if (c == '\n' || c == '\r' || c == '\\' || c == '/' || c == '"' || c == '\'')
+                break;
+            ++i;
+        }
+        pos_ = i;
         const int c = Peek(0);
         if (c < 0 || c == '\n' || (c == '\r' && Peek(1) == '\n'))
             return;
@@ -153,19 +299,29 @@ void TCppLexer::LexDirective() {
         } else if (c == '/' && Peek(1) == '*') {
             LexBlockComment();
         } else if (c == '"' || c == '\'') {
-            LexQuoted(static_cast<char>(c), ignored);
+            LexQuoted(static_cast<char>(c));
         } else {
             Advance(1);
         }
     }
 }
 
-void TCppLexer::LexQuoted(char quote, TToken& token) {
+void TCppLexer::LexQuoted(char quote) {
     Advance(1);
     for (;;) {
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t i = pos_;
+        while (i < size) {
+            const char c = data[i];
+            if (c == quote || c == '\\' || c == '\n' || c == '\r')
+                break;
+            ++i;
+        }
+        pos_ = i;
         const int c = Peek(0);
         if (c < 0 || c == '\n' || (c == '\r' && Peek(1) == '\n')) {
-            token.Unterminated = true;
+            unterminated_ = true;
             return;
         }
         if (c == '\\') {
@@ -185,7 +341,7 @@ void TCppLexer::LexQuoted(char quote, TToken& token) {
     }
 }
 
-bool TCppLexer::LexRawString(TToken& token) {
+bool TCppLexer::LexRawString() {
     // At the opening quote: the delimiter runs to '(' and has at most 16 characters.
     std::size_t length = 0;
     while (length <= kMaxRawDelimiter && IsRawDelimiterChar(Peek(1 + length)))
@@ -195,31 +351,53 @@ bool TCppLexer::LexRawString(TToken& token) {
     const std::string delimiter(text_.substr(pos_ + 1, length));
     Advance(length + 2);
     for (;;) {
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t i = pos_;
+        for (; i < size && data[i] != ')'; ++i) {
+            if (data[i] == '\n')
+                NewLine(i + 1);
+        }
+        pos_ = i;
         const int c = Peek(0);
         if (c < 0) {
-            token.Unterminated = true;
+            unterminated_ = true;
             return true;
         }
-        if (c == ')') {
-            bool closes = Peek(1 + length) == '"';
-            for (std::size_t i = 0; closes && i < length; ++i)
-                closes = Peek(1 + i) == static_cast<unsigned char>(delimiter[i]);
-            if (closes) {
-                Advance(length + 2);
-                return true;
-            }
-        }
-        Advance(1);
+        if (c != ')')
+            continue; // the block ended: search on in the next one
+        bool closes = Peek(1 + length) == '"';
+        for (std::size_t k = 0; closes && k < length; ++k)
+            closes = Peek(1 + k) == static_cast<unsigned char>(delimiter[k]);
+        Advance(closes ? length + 2 : 1);
+        if (closes)
+            return true;
     }
 }
 
 void TCppLexer::LexNumber() {
     Advance(1);
     for (;;) {
+        const char* data = text_.data();
+        const std::size_t size = text_.size();
+        std::size_t i = pos_;
+        while (i < size) {
+            const char c = data[i];
+            if (!kBytes.NumberBody[static_cast<unsigned char>(c)])
+                break;
+            if (IsExponent(c)) {
+                if (i + 1 == size)
+                    break; // the sign may come with the next block
+                if (data[i + 1] == '+' || data[i + 1] == '-')
+                    ++i;
+            }
+            ++i;
+        }
+        pos_ = i;
         const int c = Peek(0);
-        if ((c == 'e' || c == 'E' || c == 'p' || c == 'P') && (Peek(1) == '+' || Peek(1) == '-'))
+        if (IsExponent(c) && (Peek(1) == '+' || Peek(1) == '-'))
             Advance(2);
-        else if (IsIdentifierChar(c) || c == '.')
+        else if (c >= 0 && kBytes.NumberBody[c])
             Advance(1);
         else if (c == '\'' && IsIdentifierChar(Peek(1)))
             Advance(2);
@@ -229,23 +407,20 @@ void TCppLexer::LexNumber() {
 }
 
 void TCppLexer::LexPunctuator() {
-    std::array<char, 3> next{};
-    std::size_t available = 0;
-    for (; available < next.size(); ++available) {
-        const int c = Peek(available);
-        if (c < 0)
-            break;
-        next[available] = static_cast<char>(c);
-    }
-    const std::string_view ahead(next.data(), available);
+    const int first = Peek(0);
+    const int second = Peek(1);
+    const int third = second < 0 ? -1 : Peek(2);
+    const auto starts = [&](std::string_view p) {
+        return first == p[0] && second == p[1] && (p.size() == 2 || third == p[2]);
+    };
     for (const auto p : kThreeCharPunctuators) {
-        if (ahead.starts_with(p)) {
+        if (starts(p)) {
             Advance(3);
             return;
         }
     }
     for (const auto p : kTwoCharPunctuators) {
-        if (ahead.starts_with(p)) {
+        if (starts(p)) {
             Advance(2);
             return;
         }
@@ -255,82 +430,129 @@ void TCppLexer::LexPunctuator() {
 
 TToken TCppLexer::Next() {
     for (;;) {
-        SkipBlanks();
+        discarding_ = true;
+        if (pos_ >= text_.size() || kBytes.Skipped[static_cast<unsigned char>(text_[pos_])])
+            SkipBlanks();
         tokenStart_ = pos_;
-        TToken token;
-        token.Line = line_;
-        token.Column = column_;
-        token.Offset = dropped_ + pos_;
+        tokenDropped_ = false;
+        unterminated_ = false;
         const int c = Peek(0);
-        if (c < 0) {
-            token.Kind = TTokenKind::End;
-            return token;
-        }
-        const int d = Peek(1);
-        if (c == '/' && d == '/') {
-            token.Kind = TTokenKind::Comment;
-            LexLineComment();
-        } else if (c == '/' && d == '*') {
-            token.Kind = TTokenKind::Comment;
-            token.Unterminated = !LexBlockComment();
-        } else if (c == '#' && lineStart_) {
-            token.Kind = TTokenKind::Directive;
-            LexDirective();
-        } else if (IsIdentifierStart(c)) {
-            token.Kind = TTokenKind::Identifier;
-            while (IsIdentifierChar(Peek(0)))
-                Advance(1);
-            const int quote = Peek(0);
-            const std::string_view word = text_.substr(tokenStart_, pos_ - tokenStart_);
-            const bool textPrefix = word == "L" || word == "u" || word == "U" || word == "u8";
-            const bool rawPrefix =
-                word == "R" || word == "LR" || word == "uR" || word == "UR" || word == "u8R";
-            if (quote == '"' && rawPrefix) {
-                token.Kind = TTokenKind::String;
-                if (!LexRawString(token))
-                    LexQuoted('"', token);
-            } else if (quote == '"' && textPrefix) {
-                token.Kind = TTokenKind::String;
-                LexQuoted('"', token);
-            } else if (quote == '\'' && textPrefix) {
-                token.Kind = TTokenKind::Character;
-                LexQuoted('\'', token);
+        SyncColumn();
+        const int line = line_;
+        const int column = column_;
+        const std::size_t offset = dropped_ + pos_;
+        TTokenKind kind = TTokenKind::End;
+        if (c < 0)
+            return {kind, {}, line, column, offset};
+        discarding_ = false;
+        switch (kBytes.Start[c]) {
+        case TStart::Slash:
+            if (const int d = Peek(1); d == '/' || d == '*') {
+                kind = TTokenKind::Comment;
+                discarding_ = !keepComments_;
+                if (d == '/')
+                    LexLineComment();
+                else
+                    unterminated_ = !LexBlockComment();
+                if (!keepComments_)
+                    continue;
+                break;
             }
-        } else if (IsDigit(c) || (c == '.' && IsDigit(d))) {
-            token.Kind = TTokenKind::Number;
-            LexNumber();
-        } else if (c == '"') {
-            token.Kind = TTokenKind::String;
-            LexQuoted('"', token);
-        } else if (c == '\'') {
-            token.Kind = TTokenKind::Character;
-            LexQuoted('\'', token);
-        } else if (kOneCharPunctuators.find(static_cast<char>(c)) != std::string_view::npos) {
-            token.Kind = TTokenKind::Punctuator;
+            kind = TTokenKind::Punctuator;
             LexPunctuator();
-        } else {
-            token.Kind = TTokenKind::Other;
+            break;
+        case TStart::Hash:
+            kind = lineStart_ ? TTokenKind::Directive : TTokenKind::Punctuator;
+            if (lineStart_)
+                LexDirective();
+            else
+                LexPunctuator();
+            break;
+        case TStart::Identifier:
+            kind = TTokenKind::Identifier;
+            SkipWhile(kBytes.Identifier);
+            if (const int quote = Peek(0); (quote == '"' || quote == '\'') && !tokenDropped_) {
+                const std::string_view word = text_.substr(tokenStart_, pos_ - tokenStart_);
+                const bool textPrefix = word == "L" || word == "u" || word == "U" || word == "u8";
+                const bool rawPrefix =
+                    word == "R" || word == "LR" || word == "uR" || word == "UR" || word == "u8R";
+                if (quote == '"' && rawPrefix) {
+                    kind = TTokenKind::String;
+                    if (!LexRawString())
+                        LexQuoted('"');
+                } else if (quote == '"' && textPrefix) {
+                    kind = TTokenKind::String;
+                    LexQuoted('"');
+                } else if (quote == '\'' && textPrefix) {
+                    kind = TTokenKind::Character;
+                    LexQuoted('\'');
+                }
+            }
+            break;
+        case TStart::Dot:
+            if (!IsDigit(Peek(1))) {
+                kind = TTokenKind::Punctuator;
+                LexPunctuator();
+                break;
+            }
+            [[fallthrough]];
+        case TStart::Digit:
+            kind = TTokenKind::Number;
+            LexNumber();
+            break;
+        case TStart::Quote:
+            kind = c == '"' ? TTokenKind::String : TTokenKind::Character;
+            LexQuoted(static_cast<char>(c));
+            break;
+        case TStart::OneChar:
+            kind = TTokenKind::Punctuator;
+            ++pos_;
+            break;
+        case TStart::Punctuator:
+            kind = TTokenKind::Punctuator;
+            LexPunctuator();
+            break;
+        case TStart::Blank: // a backslash that continues no line
+        case TStart::Other:
+            kind = TTokenKind::Other;
             Advance(1);
+            break;
         }
-        if (token.Kind == TTokenKind::Comment && !keepComments_)
-            continue;
-        if (token.Kind != TTokenKind::Comment)
+        if (kind != TTokenKind::Comment)
             lineStart_ = false;
-        token.Text = text_.substr(tokenStart_, pos_ - tokenStart_);
-        return token;
+        // Built in place: a token filled field by field and then copied out waits on its own stores.
+        if (tokenDropped_ || pos_ - tokenStart_ > kMaxTokenLength)
+            return {TTokenKind::Other, {}, line, column, offset, unterminated_, true};
+        return {kind, text_.substr(tokenStart_, pos_ - tokenStart_), line, column, offset, unterminated_};
     }
 }
 
 std::string_view TCppLexer::LastTokenToLineEnd() {
-    std::size_t length = 0;
-    for (int c = Peek(0); c >= 0 && c != '\n'; c = Peek(++length)) {
+    std::size_t searched = pos_;
+    for (;;) {
+        const std::size_t lineEnd = std::min(text_.find('\n', searched), text_.size());
+        if (lineEnd - tokenStart_ > kMaxTokenLength)
+            return {};
+        if (lineEnd < text_.size())
+            return text_.substr(tokenStart_, lineEnd - tokenStart_);
+        const std::size_t ahead = text_.size() - pos_;
+        if (!Fill(ahead + 1))
+            return text_.substr(tokenStart_);
+        searched = pos_ + ahead;
     }
-    return text_.substr(tokenStart_, pos_ + length - tokenStart_);
 }
 
 void TCppLexer::SkipRestOfLine() {
-    for (int c = Peek(0); c >= 0 && c != '\n'; c = Peek(0))
-        Advance(1);
+    for (;;) {
+        const std::size_t lineEnd = text_.find('\n', pos_);
+        if (lineEnd != std::string_view::npos) {
+            pos_ = lineEnd;
+            return;
+        }
+        pos_ = text_.size();
+        if (!Fill(1))
+            return;
+    }
 }
 
 std::vector<TToken> Tokenize(std::string_view source, bool keepComments) {
@@ -340,6 +562,10 @@ std::vector<TToken> Tokenize(std::string_view source, bool keepComments) {
     for (TToken token = lexer.Next(); token.Kind != TTokenKind::End; token = lexer.Next())
         tokens.push_back(token);
     return tokens;
+}
+
+bool IsBinaryText(std::string_view text) {
+    return std::memchr(text.data(), 0, text.size()) != nullptr;
 }
 
 std::string_view DirectiveName(std::string_view directiveText) {
@@ -352,4 +578,41 @@ std::string_view DirectiveName(std::string_view directiveText) {
     while (i < directiveText.size() && IsIdentifierChar(static_cast<unsigned char>(directiveText[i])))
         ++i;
     return directiveText.substr(start, i - start);
+}
+
+namespace {
+
+// "0", "false", "(0)" and the like: a condition that no build meets.
+bool NeverTrue(std::string_view condition) {
+    const std::vector<TToken> tokens = Tokenize(condition);
+    std::size_t first = 0;
+    std::size_t last = tokens.size();
+    while (last - first >= 3 && tokens[first].Text == "(" && tokens[last - 1].Text == ")") {
+        ++first;
+        --last;
+    }
+    if (last - first != 1)
+        return false;
+    const TToken& token = tokens[first];
+    return token.Text == "false" || (token.Kind == TTokenKind::Number && IntegerValue(token.Text) == 0);
+}
+
+} // namespace
+
+void TDisabledCode::Take(std::string_view directiveText) {
+    const std::string_view name = DirectiveName(directiveText);
+    const std::string_view condition =
+        directiveText.substr(static_cast<std::size_t>(name.data() - directiveText.data()) + name.size());
+    if (depth_ == 0) {
+        if ((name == "if" || name == "elif") && NeverTrue(condition))
+            depth_ = 1;
+    } else if (name == "if" || name == "ifdef" || name == "ifndef") {
+        ++depth_;
+    } else if (name == "endif") {
+        --depth_;
+    } else if (depth_ == 1 && name == "else") {
+        depth_ = 0;
+    } else if (depth_ == 1 && name == "elif") {
+        depth_ = NeverTrue(condition) ? 1 : 0;
+    }
 }

@@ -64,7 +64,7 @@ inline bool SameGlyphs(const TGlyphSet& a, const TGlyphSet& b) {
 
 // A message about the input, printed as "FILE:LINE:COLUMN: error: MESSAGE".
 struct TDiagnostic {
-    enum class TSeverity { Warning, Error };
+    enum class TSeverity { Warning, Error, Note }; // a note says what a reader passed over, and why
     TSeverity Severity = TSeverity::Error;
     TSourceLocation Where;
     std::string Message;
@@ -77,7 +77,9 @@ inline std::string FormatDiagnostic(const TDiagnostic& d) {
         if (d.Where.Column > 0)
             text += ':' + std::to_string(d.Where.Column);
     }
-    text += d.Severity == TDiagnostic::TSeverity::Error ? ": error: " : ": warning: ";
+    text += d.Severity == TDiagnostic::TSeverity::Error  ? ": error: "
+            : d.Severity == TDiagnostic::TSeverity::Note ? ": note: "
+                                                         : ": warning: ";
     text += d.Message;
     return text;
 }

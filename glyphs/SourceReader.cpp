@@ -1,20 +1,25 @@
 #include "glyphs/SourceReader.h"
 
-#include "glyphs/Literals.h"
-
 #include "glyphs/CppLexer.h"
+#include "glyphs/Literals.h"
 #include "glyphs/Names.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr std::string_view kMainWindowNoName = "<Array Name>";
 constexpr std::size_t kMostValues = 16; // the controller's bytes for one 5 x 10 character
+// createChar writes charmap[0] to charmap[7] whatever the array holds (Arduino's LiquidCrystal,
+// src/LiquidCrystal.cpp at 1093033, createChar's loop `i<8`): a shorter array is still loaded, its last rows
+// from the bytes after it. Fewer than this many values in an unsized array is no glyph, however loaded.
+constexpr std::size_t kFewestLoadedValues = 5;
+constexpr std::size_t kShownTokenLength = 40; // of a token quoted in a note
+constexpr std::string_view kLoader = "createChar";
 
 struct TValue {
     std::int64_t Value = 0;
@@ -30,73 +35,201 @@ struct TSeen {
     int Column = 0;
 };
 
-TSeen Keep(const TToken& token) {
-    return {token.Kind, std::string(token.Text), token.Line, token.Column};
+// Compared byte by byte, inline: most tokens are as short as the words they are compared with.
+bool Same(std::string_view text, std::string_view word) {
+    if (text.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != word[i])
+            return false;
+    }
+    return true;
+}
+
+bool IsPunctuator(const TToken& token, std::string_view text) {
+    return token.Kind == TTokenKind::Punctuator && Same(token.Text, text);
+}
+
+// Only names and punctuators are looked at again; the text is copied into an existing string, which
+// allocates nothing for the common short token.
+void Keep(TSeen& into, const TToken& token) {
+    into.Kind = token.Kind;
+    if (token.Kind == TTokenKind::Identifier || token.Kind == TTokenKind::Punctuator)
+        into.Text.assign(token.Text);
+    else
+        into.Text.clear();
+    into.Line = token.Line;
+    into.Column = token.Column;
+}
+
+// Types of byte arrays: the only ones an unsized array of fewer than 8 values is read from.
+bool IsByteType(std::string_view type) {
+    return type == "byte" || type == "uint8_t" || type == "char" || type == "int8_t";
+}
+
+// Names written as macros are: no lower-case letter.
+bool LooksLikeMacro(std::string_view name) {
+    return std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// A token as a note quotes it: texts of names, numbers and punctuators (cut), kinds of the rest.
+std::string Shown(const TToken& token) {
+    switch (token.Kind) {
+    case TTokenKind::Identifier:
+    case TTokenKind::Number:
+    case TTokenKind::Punctuator: {
+        std::size_t length = std::min(token.Text.size(), kShownTokenLength);
+        while (length < token.Text.size() && length > 0 &&
+               (static_cast<unsigned char>(token.Text[length]) & 0xc0) == 0x80)
+            --length;
+        return "'" + std::string(token.Text.substr(0, length)) + (length < token.Text.size() ? "...'" : "'");
+    }
+    case TTokenKind::String:
+        return "a string";
+    case TTokenKind::Character:
+        return "a character literal";
+    case TTokenKind::Directive:
+        return "a preprocessor line";
+    case TTokenKind::Comment:
+        return "a comment";
+    case TTokenKind::Other:
+        return token.TooLong ? "a token too long to read" : "a stray byte";
+    case TTokenKind::End:
+        break;
+    }
+    return "the end of the file";
 }
 
 class TSourceReader {
 public:
-    TSourceReader(TCppLexer& lexer, const std::string& fileName, int height)
-        : file_(fileName), height_(height), lexer_(lexer) {
-        result_.Set.Height = height;
+    TSourceReader(TCppLexer& lexer, const std::string& fileName, const TSourceReadOptions& options)
+        : file_(fileName), height_(options.Height), notes_(options.Notes), lexer_(lexer) {
+        result_.Set.Height = height_;
     }
 
     TReadResult Read() {
-        std::optional<TSeen> before; // the token before the name: a type or qualifier
-        std::optional<TSeen> name;
         int lastLine = 0;
         for (;;) {
-            const TToken token = Take();
+            TToken token = Take();
             if (token.Kind == TTokenKind::End)
                 break;
             const bool firstOnLine = token.Line != lastLine;
             lastLine = token.Line;
-            // Kept first: looking along the line may read on, and a stream's token text with it.
-            TSeen seen = Keep(token);
-            if (firstOnLine && seen.Kind == TTokenKind::Identifier && seen.Text == "byte" &&
-                ReadMainWindowLine(token)) {
-                before.reset();
-                name.reset();
+            if (firstOnLine && token.Kind == TTokenKind::Identifier && Same(token.Text, "byte")) {
+                if (ReadMainWindowLine(token)) {
+                    haveBefore_ = haveName_ = false;
+                    continue;
+                }
+                token.Text = "byte"; // looking along the line may have read on, and moved the token's text
+            }
+            TSeen& name = seen_[nameSlot_];
+            TSeen& before = seen_[1 - nameSlot_];
+            if (IsPunctuator(token, "[") && haveName_ && name.Kind == TTokenKind::Identifier && haveBefore_ &&
+                ((before.Kind == TTokenKind::Identifier && before.Text != "new") || before.Text == "*" ||
+                 before.Text == ",") &&
+                name.Text != "operator") {
+                ReadArray(name, before.Text);
+                haveBefore_ = haveName_ = false;
                 continue;
             }
-            if (seen.Kind == TTokenKind::Punctuator && seen.Text == "[" && name &&
-                name->Kind == TTokenKind::Identifier && before &&
-                (before->Kind == TTokenKind::Identifier || before->Text == "*" || before->Text == ",")) {
-                ReadArray(*name);
-                before.reset();
-                name.reset();
+            // "Icons::bell": the type before the class name stays the one before the member's name.
+            if (IsPunctuator(token, "::") && haveName_ && name.Kind == TTokenKind::Identifier) {
+                haveName_ = false;
                 continue;
             }
-            before = std::move(name);
-            name = std::move(seen);
+            if (haveName_) {
+                nameSlot_ = 1 - nameSlot_; // the name becomes the token before the next one
+                haveBefore_ = true;
+            }
+            Keep(seen_[nameSlot_], token);
+            haveName_ = true;
         }
+        Finish();
         return std::move(result_);
     }
 
 private:
+    // One glyph or one array passed over, with what was said about it.
+    struct TEntry {
+        std::optional<TGlyph> Glyph;
+        std::vector<TDiagnostic> Diagnostics;
+        bool IfLoaded = false;               // kept only if the file calls createChar
+        std::optional<TDiagnostic> Unloaded; // the note said instead when it does not
+    };
+
     TToken Take() {
         fromLexer_ = !pending_;
         if (pending_) {
-            TToken token = *pending_;
+            const TToken token = *pending_;
             pending_.reset();
             return token;
         }
-        return lexer_.Next();
+        return TakeCode(); // returned in place, not copied: most tokens pass through here
+    }
+
+    // The next token of code that is compiled: directives that open or close a group under "#if 0" and all
+    // inside it are passed over.
+    TToken TakeCode() {
+        for (;;) {
+            TToken token = lexer_.Next();
+            if (token.Kind == TTokenKind::Directive) {
+                const bool wasLeftOut = disabled_.Active();
+                disabled_.Take(token.Text);
+                if (wasLeftOut || disabled_.Active())
+                    continue;
+            } else if (disabled_.Active() && token.Kind != TTokenKind::End) {
+                continue;
+            } else if (token.Kind == TTokenKind::Identifier && Same(token.Text, kLoader)) {
+                loaderCalled_ = true;
+            }
+            return token;
+        }
     }
 
     void PutBack(const TToken& token) { pending_ = token; }
 
     bool TakePunctuator(std::string_view text) {
         const TToken token = Take();
-        if (token.Kind == TTokenKind::Punctuator && token.Text == text)
+        if (IsPunctuator(token, text))
             return true;
         PutBack(token);
         return false;
     }
 
     void Warn(int line, int column, std::string message) {
-        result_.Diagnostics.push_back(
-            {TDiagnostic::TSeverity::Warning, {file_, line, column}, std::move(message)});
+        said_.push_back({TDiagnostic::TSeverity::Warning, {file_, line, column}, std::move(message)});
+    }
+
+    TDiagnostic Note(const std::string& name, int line, int column, const std::string& why) const {
+        return {TDiagnostic::TSeverity::Note, {file_, line, column}, "'" + name + "' is not read: " + why};
+    }
+
+    // Remembers why the array being read is not a glyph, for the note; the text is made only when wanted.
+    template <typename TWhy> void Fail(int line, int column, TWhy why) {
+        if (notes_)
+            failure_ = {line, column, why()};
+    }
+
+    void Skipped(const TSeen& name) {
+        if (notes_ && failure_) {
+            TEntry entry;
+            entry.Diagnostics.push_back(Note(name.Text, failure_->Line, failure_->Column, failure_->Why));
+            entries_.push_back(std::move(entry));
+        }
+        failure_.reset();
+    }
+
+    void Commit(std::optional<TGlyph> glyph, bool ifLoaded = false,
+                std::optional<TDiagnostic> unloaded = {}) {
+        entries_.push_back({std::move(glyph), std::move(said_), ifLoaded, std::move(unloaded)});
+        said_.clear();
+    }
+
+    std::string Expected() const { return height_ == kShortGlyphRows ? "8" : "10, 11 or 16"; }
+
+    bool DeclaredFits(std::int64_t declared) const {
+        return height_ == kShortGlyphRows ? declared == 8
+                                          : (declared == 10 || declared == 11 || declared == 16);
     }
 
     // "[N]" after the '[' already taken: N, 0 when left empty, nullopt when it is not a plain size.
@@ -111,28 +244,51 @@ private:
             }
             size = *value;
             token = Take();
+        } else if (token.Kind == TTokenKind::Identifier) {
+            // "name[ROWS] = {...}": a size given by a name. Worth a note only on a declaration with values.
+            const int line = token.Line;
+            const int column = token.Column;
+            Fail(line, column,
+                 [&] { return "its size " + Shown(token) + " is no number this reader knows"; });
+            const TToken close = Take();
+            if (!IsPunctuator(close, "]")) {
+                failure_.reset();
+                PutBack(close);
+                return std::nullopt;
+            }
+            TToken next = Take();
+            if (IsPunctuator(next, "="))
+                next = Take();
+            if (!IsPunctuator(next, "{"))
+                failure_.reset();
+            PutBack(next);
+            return std::nullopt;
         }
-        if (token.Kind != TTokenKind::Punctuator || token.Text != "]") {
+        if (!IsPunctuator(token, "]")) {
             PutBack(token);
             return std::nullopt;
         }
         return size;
     }
 
-    // Between the last ']' and '=': PROGMEM, __attribute__((...)) and the like.
+    // Between the last ']' and '=' or '{': PROGMEM, __attribute__((...)) and the like.
     bool SkipAttributes() {
         for (;;) {
             const TToken token = Take();
-            if (token.Kind == TTokenKind::Punctuator && token.Text == "=")
+            if (IsPunctuator(token, "="))
                 return true;
+            if (IsPunctuator(token, "{")) {
+                PutBack(token);
+                return true;
+            }
             if (token.Kind == TTokenKind::Identifier)
                 continue;
-            if (token.Kind == TTokenKind::Punctuator && token.Text == "(") {
+            if (IsPunctuator(token, "(")) {
                 int depth = 1;
                 while (depth > 0) {
                     const TToken inner = Take();
-                    if (inner.Kind == TTokenKind::End ||
-                        (inner.Kind == TTokenKind::Punctuator && (inner.Text == ";" || inner.Text == "{"))) {
+                    if (inner.Kind == TTokenKind::End || IsPunctuator(inner, ";") ||
+                        IsPunctuator(inner, "{")) {
                         PutBack(inner);
                         return false;
                     }
@@ -148,55 +304,109 @@ private:
         }
     }
 
+    // One value of a list, its sign taken already; false (with the reason) when it is not an integer.
+    bool TakeValue(const TToken& token, bool negative, const TToken& first, std::vector<TValue>& values) {
+        const auto value = IntegerValue(token.Text);
+        if (value && values.size() < kMostValues) {
+            values.push_back({negative ? -*value : *value, first.Line, first.Column});
+            return true;
+        }
+        if (value) {
+            Fail(token.Line, token.Column, [] { return "it has more than 16 values"; });
+            PutBack(token);
+        } else if (token.Kind == TTokenKind::Identifier) {
+            // The same look ahead whether notes are wanted or not, so that both read the same. The name is
+            // quoted first: a stream's token text does not outlive the next token.
+            const std::string shown = notes_ ? Shown(token) : std::string();
+            const TToken next = Take();
+            const bool call = IsPunctuator(next, "(");
+            Fail(token.Line, token.Column, [&] {
+                return shown + (call ? " is a function-like macro" : " is no number this reader knows");
+            });
+            PutBack(next);
+        } else if (token.Kind == TTokenKind::Number) {
+            Fail(token.Line, token.Column, [&] { return Shown(token) + " is no integer"; });
+            PutBack(token);
+        } else {
+            Fail(token.Line, token.Column, [&] { return Shown(token) + " is no row value"; });
+            PutBack(token);
+        }
+        return false;
+    }
+
     // The values of "{ v, v, ... }" after the '{' already taken; nullopt when one is not an integer literal.
     std::optional<std::vector<TValue>> TakeValues() {
         std::vector<TValue> values;
         for (;;) {
             TToken token = Take();
-            if (token.Kind == TTokenKind::Punctuator && token.Text == "}")
+            if (IsPunctuator(token, "}"))
                 return values;
             bool negative = false;
             const TToken first = token;
-            if (token.Kind == TTokenKind::Punctuator && (token.Text == "-" || token.Text == "+")) {
+            if (IsPunctuator(token, "-") || IsPunctuator(token, "+")) {
                 negative = token.Text == "-";
                 token = Take();
             }
-            if (token.Kind != TTokenKind::Number && token.Kind != TTokenKind::Identifier) {
-                PutBack(token);
+            if (!TakeValue(token, negative, first, values))
                 return std::nullopt;
-            }
-            const auto value = IntegerValue(token.Text);
-            if (!value || values.size() == kMostValues) {
-                PutBack(token);
-                return std::nullopt;
-            }
-            values.push_back({negative ? -*value : *value, first.Line, first.Column});
             token = Take();
-            if (token.Kind == TTokenKind::Punctuator && token.Text == "}")
+            if (IsPunctuator(token, "}"))
                 return values;
-            if (token.Kind != TTokenKind::Punctuator || token.Text != ",") {
+            if (!IsPunctuator(token, ",")) {
+                Fail(token.Line, token.Column,
+                     [&] { return Shown(token) + " follows a value: only plain numbers are read"; });
                 PutBack(token);
                 return std::nullopt;
             }
         }
     }
 
-    bool SizeFits(std::int64_t declared, std::size_t count) const {
-        if (declared == 0)
-            return height_ == kShortGlyphRows ? count == 8 : (count == 10 || count == 11 || count == 16);
-        if (height_ == kShortGlyphRows ? declared != 8 : (declared != 10 && declared != 11 && declared != 16))
-            return false;
-        return count <= static_cast<std::size_t>(declared);
+    enum class TFit { No, Yes, IfLoaded };
+
+    // Whether values fit a glyph; the reason goes to the note when they do not.
+    TFit Fit(std::int64_t declared, const std::vector<TValue>& values, std::string_view type,
+             const TToken& open) {
+        const std::size_t count = values.size();
+        if (declared != 0 && !DeclaredFits(declared)) {
+            Fail(open.Line, open.Column, [&] {
+                return "[" + std::to_string(declared) + "] is no glyph's size, which is " + Expected();
+            });
+            return TFit::No;
+        }
+        if (declared != 0 && count <= static_cast<std::size_t>(declared))
+            return TFit::Yes;
+        if (declared == 0 && height_ == kShortGlyphRows && count == 8)
+            return TFit::Yes;
+        if (declared == 0 && height_ == kTallGlyphRows && (count == 10 || count == 11 || count == 16))
+            return TFit::Yes;
+        if (declared == 0 && height_ == kShortGlyphRows && count >= kFewestLoadedValues && count < 8 &&
+            IsByteType(type) && std::all_of(values.begin(), values.end(), [](const TValue& v) {
+                return v.Value >= 0 && v.Value <= kRowMask;
+            }))
+            return TFit::IfLoaded;
+        Fail(open.Line, open.Column, [&] {
+            return "it has " + std::to_string(count) + " value" + (count == 1 ? "" : "s") +
+                   " where a glyph has " +
+                   (declared != 0 ? "at most " + std::to_string(declared) : Expected());
+        });
+        return TFit::No;
     }
 
     TGlyph MakeGlyph(std::string name, int line, int column, std::int64_t declared,
-                     const std::vector<TValue>& values, const TToken& open) {
+                     const std::vector<TValue>& values, const TToken& open, TFit fit = TFit::Yes) {
         TGlyph glyph;
         glyph.Name = std::move(name);
         glyph.Height = height_;
         glyph.Rows.assign(static_cast<std::size_t>(height_), 0);
         glyph.Where = {file_, line, column};
-        if (values.size() < static_cast<std::size_t>(height_)) {
+        const std::size_t missing =
+            static_cast<std::size_t>(height_) - std::min<std::size_t>(values.size(), height_);
+        if (fit == TFit::IfLoaded) {
+            Warn(open.Line, open.Column,
+                 "'" + glyph.Name + "' has " + std::to_string(values.size()) +
+                     " values, but createChar reads 8 bytes: the last " + std::to_string(missing) +
+                     " come from whatever follows the array in memory (shown as 0)");
+        } else if (missing > 0) {
             Warn(open.Line, open.Column,
                  "'" + glyph.Name + "' has " + std::to_string(values.size()) + " value" +
                      (values.size() == 1 ? "" : "s") + " for [" + std::to_string(declared) +
@@ -217,50 +427,78 @@ private:
         return shown;
     }
 
-    void ReadArray(const TSeen& name) {
+    // Only once the array has proved to be a glyph: a warning about a name of anything else is noise.
+    std::string GlyphName(const TSeen& name) {
+        if (IsGlyphName(name.Text))
+            return name.Text;
+        std::string usable = UsableName(name.Text);
+        Warn(name.Line, name.Column, "'" + name.Text + "' cannot name a glyph: read as '" + usable + "'");
+        return usable;
+    }
+
+    void ReadArray(const TSeen& name, std::string_view type) {
         const auto outer = TakeSize();
         if (!outer)
-            return;
+            return Skipped(name);
         std::optional<std::int64_t> inner;
         if (TakePunctuator("[")) {
             inner = TakeSize();
             if (!inner || *inner == 0)
-                return;
+                return Skipped(name);
         }
         if (!SkipAttributes())
-            return;
+            return; // a declaration without values: nothing to read, nothing to say
         TToken open = Take();
-        if (open.Kind != TTokenKind::Punctuator || open.Text != "{") {
+        if (!IsPunctuator(open, "{")) {
+            // "= ARROWS;" or "= GLYPH(...)": values from a macro, which this reader does not expand.
+            if (open.Kind == TTokenKind::Identifier && LooksLikeMacro(open.Text)) {
+                const std::string macro = Shown(open);
+                const int line = open.Line;
+                const int column = open.Column;
+                const TToken next = Take();
+                if (IsPunctuator(next, "(") || IsPunctuator(next, ";") || IsPunctuator(next, ",")) {
+                    const bool call = IsPunctuator(next, "(");
+                    Fail(line, column, [&] {
+                        return "its values come from " + macro +
+                               (call ? ", a function-like macro" : ", a macro this reader does not expand");
+                    });
+                }
+                PutBack(next);
+                return Skipped(name);
+            }
             PutBack(open);
             return;
         }
-        // Only once the array has proved to be a glyph: a warning about a name of anything else is noise.
-        auto glyphName = [&] {
-            if (IsGlyphName(name.Text))
-                return std::string(name.Text);
-            std::string usable = UsableName(name.Text);
-            Warn(name.Line, name.Column,
-                 "'" + std::string(name.Text) + "' cannot name a glyph: read as '" + usable + "'");
-            return usable;
-        };
         if (!inner) {
             const auto values = TakeValues();
-            if (values && SizeFits(*outer, values->size()))
-                Add(MakeGlyph(glyphName(), name.Line, name.Column, *outer, *values, open));
+            if (!values)
+                return Skipped(name);
+            const TFit fit = Fit(*outer, *values, type, open);
+            if (fit == TFit::No)
+                return Skipped(name);
+            std::optional<TDiagnostic> unloaded;
+            if (fit == TFit::IfLoaded && notes_) {
+                unloaded = Note(name.Text, open.Line, open.Column,
+                                "it has " + std::to_string(values->size()) +
+                                    " values, read as a glyph only in a file that calls createChar");
+            }
+            TGlyph glyph = MakeGlyph(GlyphName(name), name.Line, name.Column, *outer, *values, open, fit);
+            Commit(std::move(glyph), fit == TFit::IfLoaded, std::move(unloaded));
             return;
         }
         std::vector<std::pair<TToken, std::vector<TValue>>> rows;
         for (;;) {
             const TToken token = Take();
-            if (token.Kind == TTokenKind::Punctuator && token.Text == "}")
+            if (IsPunctuator(token, "}"))
                 break;
-            if (token.Kind != TTokenKind::Punctuator || token.Text != "{") {
+            if (!IsPunctuator(token, "{")) {
+                Fail(token.Line, token.Column, [&] { return Shown(token) + " where a row's '{' should be"; });
                 PutBack(token);
-                return;
+                return Skipped(name);
             }
             auto values = TakeValues();
-            if (!values || !SizeFits(*inner, values->size()))
-                return;
+            if (!values || Fit(*inner, *values, type, token) != TFit::Yes)
+                return Skipped(name);
             rows.emplace_back(token, std::move(*values));
             if (*outer > 0 && rows.size() > static_cast<std::size_t>(*outer))
                 return;
@@ -269,11 +507,10 @@ private:
             if (!TakePunctuator(","))
                 return;
         }
-        const std::string baseName = glyphName();
+        const std::string baseName = GlyphName(name);
         for (std::size_t i = 0; i < rows.size(); ++i) {
-            TGlyph glyph = MakeGlyph(baseName + "_" + std::to_string(i), rows[i].first.Line,
-                                     rows[i].first.Column, *inner, rows[i].second, rows[i].first);
-            Add(std::move(glyph));
+            Commit(MakeGlyph(baseName + "_" + std::to_string(i), rows[i].first.Line, rows[i].first.Column,
+                             *inner, rows[i].second, rows[i].first));
         }
     }
 
@@ -334,12 +571,28 @@ private:
         open.Column += static_cast<int>(middle + kMiddle.size() - 1);
         TGlyph glyph = MakeGlyph(name, byteToken.Line, byteToken.Column, kShortGlyphRows, values, open);
         glyph.Where.Column = byteToken.Column + static_cast<int>(kStart.size());
-        Add(std::move(glyph));
+        Commit(std::move(glyph));
 
         // The rest of the file is read from the next line: whatever the name held (quotes, comment
         // openers) stays on its line.
         lexer_.SkipRestOfLine();
         return true;
+    }
+
+    // The glyphs and messages in input order, once the whole file has said whether it calls createChar.
+    void Finish() {
+        for (auto& entry : entries_) {
+            if (entry.IfLoaded && !loaderCalled_) {
+                if (entry.Unloaded)
+                    result_.Diagnostics.push_back(std::move(*entry.Unloaded));
+                continue;
+            }
+            for (auto& d : entry.Diagnostics)
+                result_.Diagnostics.push_back(std::move(d));
+            if (entry.Glyph)
+                Add(std::move(*entry.Glyph));
+        }
+        entries_.clear();
     }
 
     void Add(TGlyph glyph) {
@@ -350,37 +603,75 @@ private:
                 if (names_.find(unique) == names_.end())
                     break;
             }
-            Warn(glyph.Where.Line, glyph.Where.Column,
-                 "'" + glyph.Name + "' is already the name of the array on line " +
-                     std::to_string(seen->second.first) + ": read as '" + unique + "'");
+            result_.Diagnostics.push_back({TDiagnostic::TSeverity::Warning, glyph.Where,
+                                           "'" + glyph.Name + "' is already the name of the array on line " +
+                                               std::to_string(seen->second.first) + ": read as '" + unique +
+                                               "'"});
             glyph.Name = unique;
         }
         names_.emplace(glyph.Name, std::make_pair(glyph.Where.Line, 1));
         result_.Set.Glyphs.push_back(std::move(glyph));
     }
 
+    struct TFailure {
+        int Line = 0;
+        int Column = 0;
+        std::string Why;
+    };
+
     std::string file_;
     int height_;
+    bool notes_;
     TCppLexer& lexer_;
+    TDisabledCode disabled_;
     std::optional<TToken> pending_;
     bool fromLexer_ = false; // the token taken last came straight from the lexer
+    TSeen seen_[2];          // the name and the token before it (a type or qualifier)
+    int nameSlot_ = 0;
+    bool haveBefore_ = false;
+    bool haveName_ = false;
+    bool loaderCalled_ = false;
+    std::optional<TFailure> failure_;
+    std::vector<TDiagnostic> said_; // warnings about the glyph being read
+    std::vector<TEntry> entries_;
     TReadResult result_;
     std::map<std::string, std::pair<int, int>> names_; // line of first use, last suffix given
 };
 
-} // namespace
-
-TReadResult ReadSourceArrays(std::string_view text, const std::string& fileName, int height) {
-    TCppLexer lexer(text);
-    return TSourceReader(lexer, fileName, height).Read();
+TReadResult BinaryFile(const std::string& fileName, int height) {
+    TReadResult result;
+    result.Set.Height = height;
+    result.Diagnostics.push_back(
+        {TDiagnostic::TSeverity::Error, {fileName, 0, 0}, "binary file (it holds a NUL byte): not read"});
+    return result;
 }
 
-TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height,
+} // namespace
+
+TReadResult ReadSourceArrays(std::string_view text, const std::string& fileName,
+                             const TSourceReadOptions& options) {
+    TCppLexer lexer(text);
+    auto result = TSourceReader(lexer, fileName, options).Read();
+    return lexer.SawNul() ? BinaryFile(fileName, options.Height) : result;
+}
+
+TReadResult ReadSourceArrays(std::string_view text, const std::string& fileName, int height) {
+    return ReadSourceArrays(text, fileName, TSourceReadOptions{height, false});
+}
+
+TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, const TSourceReadOptions& options,
                              std::size_t blockSize) {
     TCppLexer lexer(in, blockSize);
-    auto result = TSourceReader(lexer, fileName, height).Read();
+    auto result = TSourceReader(lexer, fileName, options).Read();
+    if (lexer.SawNul())
+        return BinaryFile(fileName, options.Height);
     if (lexer.ReadFailed())
         result.Diagnostics.push_back(
             {TDiagnostic::TSeverity::Error, {fileName, 0, 0}, "cannot read to the end"});
     return result;
+}
+
+TReadResult ReadSourceArrays(std::istream& in, const std::string& fileName, int height,
+                             std::size_t blockSize) {
+    return ReadSourceArrays(in, fileName, TSourceReadOptions{height, false}, blockSize);
 }

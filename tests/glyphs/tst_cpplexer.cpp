@@ -31,17 +31,26 @@ char KindLetter(TTokenKind kind) {
     return 'E';
 }
 
-// "kind:text" for each token, separated by spaces; unterminated tokens marked with '!'.
+// "kind:text" for a token; unterminated tokens marked with '!', those too long to keep with '~'.
+QString Describe(const TToken& t) {
+    QString part = QString(QChar::fromLatin1(KindLetter(t.Kind))) + ':' +
+                   QString::fromUtf8(t.Text.data(), static_cast<qsizetype>(t.Text.size()));
+    if (t.Unterminated)
+        part += '!';
+    if (t.TooLong)
+        part += '~';
+    return part;
+}
+
 QString Describe(const std::vector<TToken>& tokens) {
     QStringList parts;
-    for (const auto& t : tokens) {
-        QString part = QString(QChar::fromLatin1(KindLetter(t.Kind))) + ':' +
-                       QString::fromUtf8(t.Text.data(), static_cast<qsizetype>(t.Text.size()));
-        if (t.Unterminated)
-            part += '!';
-        parts << part;
-    }
+    for (const auto& t : tokens)
+        parts << Describe(t);
     return parts.join(' ');
+}
+
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
 } // namespace
@@ -52,8 +61,11 @@ private slots:
     void kindsAndTexts_data();
     void kindsAndTexts();
     void positionsCountLinesAndCharacters();
+    void streamReadGivesTheSameTokens_data();
     void streamReadGivesTheSameTokens();
     void anyBytesEndWithoutFailure();
+    void disabledCode_data();
+    void disabledCode();
 };
 
 void TestCppLexer::kindsAndTexts_data() {
@@ -95,6 +107,13 @@ void TestCppLexer::kindsAndTexts_data() {
     QTest::newRow("stray bytes") << QByteArray("@`\x01") << false << "?:@ ?:` ?:\x01";
     QTest::newRow("UTF-8 in identifiers")
         << QByteArray("caf\xc3\xa9 = 1") << false << "i:caf\xc3\xa9 p:= n:1";
+    QTest::newRow("tokens end at a NUL byte") << QByteArray("a b\0c d", 7) << false << "i:a i:b";
+
+    const QByteArray longest(static_cast<qsizetype>(TCppLexer::kMaxTokenLength), 'q');
+    QTest::newRow("a token of the longest length is kept")
+        << "x " + longest + " y" << false << "i:x i:" + QString(longest) + " i:y";
+    QTest::newRow("longer tokens are passed over, of any kind")
+        << "x \"" + longest + "\" " + longest + "q /*" + longest + "*/ y" << true << "i:x ?:~ ?:~ ?:~ i:y";
 }
 
 void TestCppLexer::kindsAndTexts() {
@@ -119,25 +138,56 @@ void TestCppLexer::positionsCountLinesAndCharacters() {
     }
 }
 
-// The stream reader keeps only a block in memory: tokens that straddle its blocks must come out whole.
-void TestCppLexer::streamReadGivesTheSameTokens() {
-    std::string source;
+void TestCppLexer::streamReadGivesTheSameTokens_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("blockSize");
+    QByteArray many;
     for (int i = 0; i < 20000; ++i)
-        source +=
-            "const byte g" + std::to_string(i) + "[8] PROGMEM = {0x1F, B101}; // row\n/* { */ R\"x(})x\"\n";
-    source += "\"" + std::string(200000, 'q') + "\"";
-    const auto whole = Tokenize(source);
-    std::istringstream in(source);
-    TCppLexer lexer(in);
+        many += "const byte g" + QByteArray::number(i) +
+                "[8] PROGMEM = {0x1F, B101}; // row\n/* { */ R\"x(})x\"\n";
+    many += "\"" + QByteArray(200000, 'q') + "\"";
+    QTest::newRow("tokens across blocks") << many << int(TCppLexer::kBlockSize);
+    // Blanks and comments are dropped while they are read: what follows them keeps its place.
+    const QByteArray blanks = QByteArray(300000, ' ') + "\n\t \\\n" + QByteArray(300000, '\n') + "a";
+    QTest::newRow("long runs of blanks") << blanks + " b" << int(TCppLexer::kBlockSize);
+    const QByteArray comments = "a // " + QByteArray(200000, 'c') + " \\\r\n still \\\n too\r\nb /*" +
+                                QByteArray(200000, '*') + "\n" + QByteArray(100000, 'x') + "**/ c";
+    QTest::newRow("long comments") << comments << int(TCppLexer::kBlockSize);
+    QTest::newRow("long comments, small blocks") << "x /" + comments.right(50000) << 7;
+    QTest::newRow("breaks and continuations at every block edge")
+        << QByteArray("a//\\\r\nb\nc/**\n*/d\\\n \"e\\\nf\" 1e+5 'g' R\"x(h\n)x\" R\"y(i(y\"j)y\"") << 1;
+    QByteArray raw; // a closing look-alike at every offset from a block's edge
+    for (int pad = 0; pad < 16; ++pad)
+        raw += "R\"y(" + QByteArray(pad, 'a') + "(y\")y\" ";
+    QTest::newRow("raw strings with closing look-alikes at block edges") << raw << 7;
+    const QByteArray tooLong(static_cast<qsizetype>(TCppLexer::kMaxTokenLength) + 1, '7');
+    QTest::newRow("tokens too long to keep") << "a " + tooLong + " \"" + tooLong + "\" b" << 4096;
+    QTest::newRow("a NUL byte past the first block") << many.left(100000) + '\0' + "x" << 4096;
+}
+
+// The stream reader keeps only a block or two in memory: tokens that straddle its blocks must come out
+// whole, at the same places, whatever it dropped before them.
+void TestCppLexer::streamReadGivesTheSameTokens() {
+    QFETCH(QByteArray, source);
+    QFETCH(int, blockSize);
+    TCppLexer text(View(source));
+    const auto whole = Tokenize(View(source));
+    std::istringstream in(source.toStdString());
+    TCppLexer lexer(in, static_cast<std::size_t>(blockSize));
     std::size_t i = 0;
     for (TToken t = lexer.Next(); t.Kind != TTokenKind::End; t = lexer.Next(), ++i) {
         QVERIFY(i < whole.size());
-        QCOMPARE(t.Text, whole[i].Text);
+        QCOMPARE(Describe(t), Describe(whole[i]));
         QCOMPARE(t.Line, whole[i].Line);
         QCOMPARE(t.Column, whole[i].Column);
         QCOMPARE(t.Offset, whole[i].Offset);
     }
     QCOMPARE(i, whole.size());
+    while (text.Next().Kind != TTokenKind::End) {
+    }
+    QCOMPARE(lexer.SawNul(), source.contains('\0'));
+    QCOMPARE(text.SawNul(), source.contains('\0'));
+    QCOMPARE(IsBinaryText(View(source)), source.contains('\0'));
 }
 
 void TestCppLexer::anyBytesEndWithoutFailure() {
@@ -153,6 +203,38 @@ void TestCppLexer::anyBytesEndWithoutFailure() {
         }
         QVERIFY(end <= n);
     }
+}
+
+void TestCppLexer::disabledCode_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("read"); // the names outside the groups left out
+
+    QTest::newRow("#if 0") << QByteArray("#if 0\na\n#endif\nb") << "b";
+    QTest::newRow("#if false, #else read") << QByteArray("#if false\na\n#else\nb\n#endif\nc") << "b c";
+    QTest::newRow("nested groups inside, then #elif")
+        << QByteArray("#if 0\n#if 1\na\n#else\nb\n#endif\nc\n#elif X\nd\n#else\ne\n#endif\nf") << "d e f";
+    QTest::newRow("#elif 0 after a branch that is read")
+        << QByteArray("#ifdef X\na\n#elif 0\nb\n#else\nc\n#endif\nd") << "a c d";
+    QTest::newRow("both branches of other conditionals")
+        << QByteArray("#if 1\na\n#else\nb\n#endif\n#ifndef Y\nc\n#else\nd\n#endif") << "a b c d";
+    QTest::newRow("parentheses, comments, continuations")
+        << QByteArray("#  if ((0)) // off\na\n#endif\n#if \\\n 0x0 /* off */\nb\n#endif\nc") << "c";
+    QTest::newRow("conditions that are no plain 0")
+        << QByteArray("#if 0 && X\na\n#endif\n#if ZERO\nb\n#endif\n#if 0.0\nc\n#endif") << "a b c";
+}
+
+void TestCppLexer::disabledCode() {
+    QFETCH(QByteArray, source);
+    QFETCH(QString, read);
+    TDisabledCode disabled;
+    QStringList names;
+    for (const auto& token : Tokenize(View(source))) {
+        if (token.Kind == TTokenKind::Directive)
+            disabled.Take(token.Text);
+        else if (!disabled.Active())
+            names << QString::fromUtf8(token.Text.data(), static_cast<qsizetype>(token.Text.size()));
+    }
+    QCOMPARE(names.join(' '), read);
 }
 
 QTEST_APPLESS_MAIN(TestCppLexer)

@@ -12,6 +12,10 @@ class TestSourceReader : public QObject {
 private slots:
     void arrays_data();
     void arrays();
+    void notesSayWhyArraysAreNotRead_data();
+    void notesSayWhyArraysAreNotRead();
+    void binaryFileIsAnError_data();
+    void binaryFileIsAnError();
     void everyMainWindowLineReadsBack_data();
     void everyMainWindowLineReadsBack();
     void integerValues_data();
@@ -60,7 +64,7 @@ void TestSourceReader::arrays_data() {
         << "int pins[6] = {12, 11, 5, 4, 3, 2};\nbyte few[] = {1, 2, 3};\nfloat f[8] = {1.5, 0, 0, 0, 0, 0, "
            "0, 0};\n"
            "const char* names[8] = {\"a\", \"b\"};\nbyte many[8] = {1, 2, 3, 4, 5, 6, 7, 8, 9};\n"
-           "x[8] = {1, 1, 1, 1, 1, 1, 1, 1};\nbyte m[8] = {A, 0, 0, 0, 0, 0, 0, 0};\nbyte grid[2][3] = "
+           "x[8] = {1, 1, 1, 1, 1, 1, 1, 1};\nbyte m[8] = {ALPHA, 0, 0, 0, 0, 0, 0, 0};\nbyte grid[2][3] = "
            "{{1}};\n"
            "lcd.createChar(0, heart); byte tall[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};\nbyte after[8] = {0, "
            "0, 0, "
@@ -92,6 +96,42 @@ void TestSourceReader::arrays_data() {
     QTest::newRow("main window line with a value above 31")
         << "byte x[8] = {0, 0, 0, 0, 0, 0, 0, -16};" << 8 << "x:0,0,0,0,0,0,0,16@1"
         << "1:35";
+    QTest::newRow("static members by their qualified names")
+        << "struct Icons { static const uint8_t bell[8]; };\n"
+           "const uint8_t Icons::bell[8] PROGMEM = {4, 14, 14, 14, 31, 0, 4, 0};\n"
+           "byte ui::Icons::drop[] = {4, 4, 10, 10, 17, 17, 17, 14};\nvoid f() { x = Icons::bell[2]; }"
+        << 8 << "bell:4,14,14,14,31,0,4,0@2 drop:4,4,10,10,17,17,17,14@3"
+        << "";
+    QTest::newRow("brace initialisation without '='")
+        << "byte drop[]{4, 4, 10, 10, 17, 17, 17, 14};\nconst byte half[8] PROGMEM {31, 31};\n"
+           "auto f = [](int i) { return i; };\nuint8_t operator[](int i) { return 3; }\n"
+           "auto* p = new byte[8]{1, 2, 3, 4, 5, 6, 7, 8};"
+        << 8 << "drop:4,4,10,10,17,17,17,14@1 half:31,31,0,0,0,0,0,0@2"
+        << "2:28";
+    QTest::newRow("unsized arrays of 5 to 7 bytes in a file that calls createChar")
+        << "byte bell[] = {4, 14, 14, 14, 31, 0, 4};\nconst uint8_t dot[] PROGMEM = {0, 0, 4, 14, 4};\n"
+           "byte four[] = {1, 2, 3, 4};\nint pins[] = {12, 11, 5, 4, 3, 2};\nbyte big[] = {1, 2, 3, 40, 5};\n"
+           "void setup() { lcd.createChar(0, bell); }"
+        << 8 << "bell:4,14,14,14,31,0,4,0@1 dot:0,0,4,14,4,0,0,0@2"
+        << "1:15 2:31";
+    QTest::newRow("unsized arrays of fewer than 8 where createChar is not called")
+        << "byte bell[] = {4, 14, 14, 14, 31, 0, 4};\n// lcd.createChar(0, bell);\n"
+           "#if 0\nlcd.createChar(0, bell);\n#endif\nbyte bell[8] = {1, 1, 1, 1, 1, 1, 1, 1};"
+        << 8 << "bell:1,1,1,1,1,1,1,1@6"
+        << "";
+    QTest::newRow("code under #if 0 is not read, other branches are")
+        << "#if 0\nbyte a[8] = {1, 1, 1, 1, 1, 1, 1, 1};\n#else\nbyte b[8] = {2, 2, 2, 2, 2, 2, 2, "
+           "2};\n#endif\n"
+           "#ifdef BIG\nbyte c[8] = {3, 3, 3, 3, 3, 3, 3, 3};\n#else\nbyte d[8] = {4, 4, 4, 4, 4, 4, 4, 4};\n"
+           "#endif\n#if false\nbyte e[8] = {5, 5, 5, 5, 5, 5, 5, 5};\n#endif"
+        << 8 << "b:2,2,2,2,2,2,2,2@4 c:3,3,3,3,3,3,3,3@7 d:4,4,4,4,4,4,4,4@9"
+        << "";
+    const QString longName(static_cast<qsizetype>(TCppLexer::kMaxTokenLength) + 1, 'n');
+    QTest::newRow("lines and tokens too long to read are passed over")
+        << "byte " + longName + "[8] = {1, 1, 1, 1, 1, 1, 1, 1};\nconst char* s = \"" + longName +
+               "\";\nbyte a[8] = {2, 2, 2, 2, 2, 2, 2, 2};"
+        << 8 << "a:2,2,2,2,2,2,2,2@3"
+        << "";
 }
 
 void TestSourceReader::arrays() {
@@ -113,6 +153,93 @@ void TestSourceReader::arrays() {
         const auto streamed = ReadSourceArrays(in, "s.ino", height, blockSize);
         QCOMPARE(GlyphText(streamed.Set), glyphs);
         QCOMPARE(DiagnosticPlaces(streamed.Diagnostics), warnings);
+    }
+}
+
+void TestSourceReader::notesSayWhyArraysAreNotRead_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("notes"); // "LINE:COLUMN: message" for each, one a line
+
+    QTest::newRow("wrong counts and sizes")
+        << "byte few[] = {1, 2, 3};\nint pins[6] = {12, 11, 5, 4, 3, 2};\nbyte many[8] = {1, 2, 3, 4, 5, 6, "
+           "7, 8, 9};"
+        << "1:14: 'few' is not read: it has 3 values where a glyph has 8\n"
+           "2:15: 'pins' is not read: [6] is no glyph's size, which is 8\n"
+           "3:16: 'many' is not read: it has 9 values where a glyph has at most 8";
+    QTest::newRow("values that are no numbers here")
+        << "byte m[8] = {ALPHA /* unknown */, 0, 0, 0, 0, 0, 0, 0};\nbyte r[8] = {ROW(1, 0, 1, 0, 1), 0};\n"
+           "byte e[8] = {1 << 4, 0};\nfloat f[8] = {1.5, 0};\nconst char* s[8] = {\"a\"};"
+        << "1:14: 'm' is not read: 'ALPHA' is no number this reader knows\n"
+           "2:14: 'r' is not read: 'ROW' is a function-like macro\n"
+           "3:16: 'e' is not read: '<<' follows a value: only plain numbers are read\n"
+           "4:15: 'f' is not read: '1.5' is no integer\n"
+           "5:21: 's' is not read: a string is no row value";
+    QTest::newRow("sizes and values from macros")
+        << "byte g[ROWS] = {1, 2, 3, 4, 5, 6, 7, 8};\nbyte arrows[2][8] = ARROWS;\nbyte h[8] = GLYPH(1, 2);"
+        << "1:8: 'g' is not read: its size 'ROWS' is no number this reader knows\n"
+           "2:21: 'arrows' is not read: its values come from 'ARROWS', a macro this reader does not expand\n"
+           "3:13: 'h' is not read: its values come from 'GLYPH', a function-like macro";
+    QTest::newRow("rows of a table") << "byte grid[2][3] = {{1}, {2}};\nbyte t[][8] = {{1, 2}, 7};"
+                                     << "1:20: 'grid' is not read: [3] is no glyph's size, which is 8\n"
+                                        "2:24: 't' is not read: '7' where a row's '{' should be";
+    QTest::newRow("short unsized array where createChar is not called")
+        << "byte bell[] = {4, 14, 14, 14, 31, 0, 4};"
+        << "1:15: 'bell' is not read: it has 7 values, read as a glyph only in a file that calls createChar";
+    QTest::newRow("declarations without values and expressions say nothing")
+        << "extern byte x[8];\nchar buf[16];\nint f() { return table[i]; }\nelse a[i] = b;\n"
+           "byte ok[8] = {1, 2, 3, 4, 5, 6, 7, 8};"
+        << "";
+}
+
+// With notes asked for, each array with values that is not read says why, at the place that shows it; the
+// glyphs and warnings stay those read without notes.
+void TestSourceReader::notesSayWhyArraysAreNotRead() {
+    QFETCH(QString, source);
+    QFETCH(QString, notes);
+    const std::string text = source.toStdString();
+    const TSourceReadOptions options{kShortGlyphRows, true};
+    const auto quiet = ReadSourceArrays(text, "s.ino");
+    for (const std::size_t blockSize : {std::size_t(0), std::size_t(1), std::size_t(7), std::size_t(4096)}) {
+        std::istringstream in(text);
+        const auto result = blockSize == 0 ? ReadSourceArrays(text, "s.ino", options)
+                                           : ReadSourceArrays(in, "s.ino", options, blockSize);
+        QStringList said;
+        std::vector<TDiagnostic> others;
+        for (const auto& d : result.Diagnostics) {
+            if (d.Severity == TDiagnostic::TSeverity::Note) {
+                QVERIFY(FormatDiagnostic(d).find(": note: ") != std::string::npos);
+                said << QString::number(d.Where.Line) + ':' + QString::number(d.Where.Column) + ": " +
+                            QString::fromStdString(d.Message);
+            } else {
+                others.push_back(d);
+            }
+        }
+        QCOMPARE(said.join('\n'), notes);
+        QCOMPARE(GlyphText(result.Set), GlyphText(quiet.Set));
+        QCOMPARE(DiagnosticPlaces(others), DiagnosticPlaces(quiet.Diagnostics));
+    }
+}
+
+void TestSourceReader::binaryFileIsAnError_data() {
+    QTest::addColumn<QByteArray>("source");
+    const QByteArray glyph = "byte a[8] = {1, 1, 1, 1, 1, 1, 1, 1};\n";
+    QTest::newRow("NUL first") << QByteArray(1, '\0') + glyph;
+    QTest::newRow("NUL after a glyph") << glyph + QByteArray(1, '\0');
+    QTest::newRow("NUL in a comment past the first block")
+        << glyph.repeated(3000) + "// " + QByteArray(1, '\0') + "\n" + glyph;
+}
+
+// A NUL byte is in no source: the file is binary, said once as an error, and nothing from it is used.
+void TestSourceReader::binaryFileIsAnError() {
+    QFETCH(QByteArray, source);
+    const std::string text = source.toStdString();
+    std::istringstream in(text);
+    for (const auto& result : {ReadSourceArrays(text, "b.ino"), ReadSourceArrays(in, "b.ino")}) {
+        QCOMPARE(result.Set.Glyphs.size(), std::size_t(0));
+        QCOMPARE(result.Diagnostics.size(), std::size_t(1));
+        QVERIFY(result.HasErrors());
+        QCOMPARE(FormatDiagnostic(result.Diagnostics.front()),
+                 std::string("b.ino: error: binary file (it holds a NUL byte): not read"));
     }
 }
 
