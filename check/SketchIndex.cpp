@@ -145,7 +145,7 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
                          static_cast<std::uint8_t>(token.Kind)});
     };
     TCppLexer lexer(file.Text);
-    int skipping = 0;
+    TDisabledCode disabled;
     for (TToken token = lexer.Next(); token.Kind != TTokenKind::End; token = lexer.Next()) {
         if (toks_.size() >= kMostTokens) {
             error_ = file.Name + ": too large to check: more than " +
@@ -153,28 +153,22 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
             return;
         }
         if (token.Kind != TTokenKind::Directive) {
-            if (skipping == 0)
+            if (!disabled.Active())
                 keep(token);
             continue;
         }
-        const std::string_view name = DirectiveName(token.Text);
-        if (skipping > 0) {
-            if (IsOneOf(name, {"if", "ifdef", "ifndef"}))
-                ++skipping;
-            else if (name == "endif")
-                --skipping;
-            else if (skipping == 1 && IsOneOf(name, {"else", "elif"}))
-                skipping = 0;
+        // #if 0, #if false and their kind leave their code out, as the source reader does.
+        const bool wasActive = disabled.Active();
+        disabled.Take(token.Text);
+        if (wasActive || disabled.Active())
             continue;
-        }
+        const std::string_view name = DirectiveName(token.Text);
         std::string_view rest = token.Text;
         const auto at = rest.find(name);
         rest =
             name.empty() || at == std::string_view::npos ? std::string_view() : rest.substr(at + name.size());
         const std::vector<TToken> words = Tokenize(rest);
-        if (name == "if" && words.size() == 1 && (words[0].Text == "0" || words[0].Text == "false")) {
-            skipping = 1;
-        } else if (name == "include") {
+        if (name == "include") {
             const auto open = rest.find_first_of("<\"");
             const auto close = open == std::string_view::npos ? open : rest.find_first_of(">\"", open + 1);
             if (close != std::string_view::npos)

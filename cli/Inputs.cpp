@@ -96,22 +96,34 @@ private:
 
 // Standard input: a glyph file is read whole; a source, once its first block has shown it is one, as a
 // stream, so that a large one costs no memory of its own. A read error leaves its errno in error.
-TReadResult ReadStandardInput(int height, bool& isGlyphFile, TReadError& error) {
+TReadResult ReadStandardInput(const TSourceReadOptions& options, bool& isGlyphFile, TReadError& error) {
     const std::string name = "<stdin>";
     // Blocks until the first line that is no comment tells whether this is a glyph file.
     std::string prefix;
     bool whole = false;
     std::optional<bool> verdict;
     std::size_t undecided = 0; // the lines before it were all blank or comments
+    std::size_t blanksTo = 0;  // the unfinished line at `undecided` is blank up to here
     while (!verdict) {
         const std::size_t had = prefix.size();
         while (prefix.size() < had + TCppLexer::kBlockSize && !whole)
             whole = !ReadMore(STDIN_FILENO, prefix, had + TCppLexer::kBlockSize - prefix.size(), error);
         if (error.Errno != 0)
             return {};
+        // A long blank or comment line is looked at once, not again at every block: linear time.
+        const std::string_view added = std::string_view(prefix).substr(had);
+        const std::size_t lastBreak = added.rfind('\n');
+        blanksTo = std::min(std::max(blanksTo, undecided), prefix.size());
+        while (blanksTo < prefix.size() &&
+               std::string_view(" \t\r\v\f").find(prefix[blanksTo]) != std::string_view::npos)
+            ++blanksTo;
+        const std::string_view start = std::string_view(prefix).substr(blanksTo);
+        const bool waits = start.empty() || start.starts_with(';') || start.starts_with("//");
+        if (lastBreak == std::string_view::npos && !whole && waits && had > undecided)
+            continue;
         verdict = GlyphFileStart(std::string_view(prefix).substr(undecided), whole);
-        if (const auto lastLine = prefix.rfind('\n'); lastLine != std::string::npos)
-            undecided = lastLine + 1;
+        if (lastBreak != std::string_view::npos)
+            undecided = had + lastBreak + 1;
     }
     isGlyphFile = *verdict;
     if (isGlyphFile) {
@@ -122,10 +134,10 @@ TReadResult ReadStandardInput(int height, bool& isGlyphFile, TReadError& error) 
         return ReadGlyphFile(prefix, name);
     }
     if (whole)
-        return ReadSourceArrays(prefix, name, height);
+        return ReadSourceArrays(prefix, name, options);
     TPrefixedInput buffer(std::move(prefix), STDIN_FILENO, error);
     std::istream in(&buffer);
-    return ReadSourceArrays(in, name, height);
+    return ReadSourceArrays(in, name, options);
 }
 
 std::string StandardInputError(int error) {
@@ -375,6 +387,7 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
         paths.insert(paths.end(), files.begin(), files.end());
     }
     for (const auto& path : paths) {
+        const TSourceReadOptions sourceOptions{loaded.Set.Height, options.Notes};
         const std::string inputName = DisplayName(path);
         // A source file is read as a stream: a large one costs memory for the glyphs it holds, not its size.
         if (path != "-" && HasSourceExtension(path)) {
@@ -384,7 +397,7 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
                 loaded.Status = TLoadStatus::Unreadable;
                 continue;
             }
-            TReadResult read = ReadSourceArrays(in, inputName, loaded.Set.Height);
+            TReadResult read = ReadSourceArrays(in, inputName, sourceOptions);
             if (in.bad()) {
                 context.Error("cannot read '" + path + "': " + std::strerror(errno));
                 loaded.Status = TLoadStatus::Unreadable;
@@ -401,7 +414,7 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
         TReadResult read;
         if (path == "-") {
             TReadError error;
-            read = ReadStandardInput(loaded.Set.Height, isGlyphFile, error);
+            read = ReadStandardInput(sourceOptions, isGlyphFile, error);
             if (error.Errno != 0) {
                 context.Error(StandardInputError(error.Errno));
                 loaded.Status = TLoadStatus::Unreadable;
@@ -415,7 +428,7 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
             }
             isGlyphFile = IsGlyphFile(path, input->Text());
             read = isGlyphFile ? ReadGlyphFile(input->Text(), input->Name)
-                               : ReadSourceArrays(input->Text(), input->Name, loaded.Set.Height);
+                               : ReadSourceArrays(input->Text(), input->Name, sourceOptions);
         }
         if (isGlyphFile) {
             if (!read.HasErrors() && !read.Set.Glyphs.empty()) {

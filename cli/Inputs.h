@@ -19,6 +19,7 @@ struct TInputOptions {
     std::vector<std::string> Files;
     int Height = 0;                      // 8 or 10; 0 when not given: a glyph file's own height, else 8
     std::vector<std::string> Transforms; // applied to every glyph read, in order
+    bool Notes = false;                  // sources say which arrays they pass over, and why (--verbose)
 };
 
 // Adds the FILE... positional (required), --height and -t/--transform to a command.

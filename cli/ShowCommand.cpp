@@ -55,6 +55,9 @@ void AddShowCommand(CLI::App& app, TCliContext& context) {
         app.add_subcommand("show", "Draw each glyph in the terminal with its name, place and row values");
     AddInputOptions(*show, options->Input);
     show->add_flag("--ascii", options->Ascii, "Draw with '#' and '.' instead of Unicode half blocks");
+    show->add_flag(
+        "-v,--verbose", options->Input.Notes,
+        "Name each array of a source that is not read as a glyph, and why (as notes on standard error)");
     show->add_option("--width", options->Width,
                      "Columns to fill (default: the terminal's, or $COLUMNS, or 80)")
         ->check(CLI::Range(1, 10000));

@@ -257,14 +257,20 @@ std::optional<bool> GlyphFileStart(std::string_view text, bool complete) {
     std::size_t at = 0;
     while (at < text.size()) {
         const auto [end, next] = LineEnd(text, at);
-        if ((end >= text.size() || (text[end] == '\r' && end + 1 == text.size())) && !complete)
-            return std::nullopt; // an unfinished line, or a CR whose LF may be still to come
+        // An unfinished line, or a CR whose LF may be still to come.
+        const bool ended = complete || !(end >= text.size() || (text[end] == '\r' && end + 1 == text.size()));
         std::string_view line = text.substr(at, end - at);
         while (!line.empty() && IsBlank(line.front()))
             line.remove_prefix(1);
         at = next;
-        if (line.empty() || line.starts_with(';') || line.starts_with("//"))
+        if (line.empty() || line.starts_with(';') || line.starts_with("//")) {
+            if (!ended)
+                return std::nullopt;
             continue;
+        }
+        // The first word decides as soon as it is whole: a long first line need not end first.
+        if (!ended && (line == "/" || (line.size() <= kHeaderWord.size() && kHeaderWord.starts_with(line))))
+            return std::nullopt;
         return line.starts_with(kHeaderWord) && (line.size() == kHeaderWord.size() || IsBlank(line[5]));
     }
     if (!complete)
