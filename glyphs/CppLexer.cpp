@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -582,8 +583,8 @@ std::string_view DirectiveName(std::string_view directiveText) {
 
 namespace {
 
-// "0", "false", "(0)" and the like: a condition that no build meets.
-bool NeverTrue(std::string_view condition) {
+// "0", "false", "(0)": false; "1", "true", "(1)": true; anything else depends on the build.
+std::optional<bool> ConstantCondition(std::string_view condition) {
     const std::vector<TToken> tokens = Tokenize(condition);
     std::size_t first = 0;
     std::size_t last = tokens.size();
@@ -592,9 +593,18 @@ bool NeverTrue(std::string_view condition) {
         --last;
     }
     if (last - first != 1)
-        return false;
+        return std::nullopt;
     const TToken& token = tokens[first];
-    return token.Text == "false" || (token.Kind == TTokenKind::Number && IntegerValue(token.Text) == 0);
+    if (token.Text == "false" || token.Text == "true")
+        return token.Text == "true";
+    if (token.Kind != TTokenKind::Number)
+        return std::nullopt;
+    const auto value = IntegerValue(token.Text);
+    return value ? std::optional<bool>(*value != 0) : std::nullopt;
+}
+
+bool NeverTrue(std::string_view condition) {
+    return ConstantCondition(condition) == false;
 }
 
 } // namespace
@@ -603,16 +613,38 @@ void TDisabledCode::Take(std::string_view directiveText) {
     const std::string_view name = DirectiveName(directiveText);
     const std::string_view condition =
         directiveText.substr(static_cast<std::size_t>(name.data() - directiveText.data()) + name.size());
+    const bool opens = name == "if" || name == "ifdef" || name == "ifndef";
     if (depth_ == 0) {
-        if ((name == "if" || name == "elif") && NeverTrue(condition))
+        if (opens) {
+            // A group whose first branch is taken in every build: its #else and #elif branches never are.
+            taken_.push_back(name == "if" && ConstantCondition(condition) == true);
+            if (name == "if" && NeverTrue(condition)) {
+                depth_ = 1;
+                toEnd_ = false;
+            }
+        } else if ((name == "elif" || name == "else") && !taken_.empty() && taken_.back()) {
             depth_ = 1;
-    } else if (name == "if" || name == "ifdef" || name == "ifndef") {
+            toEnd_ = true;
+        } else if (name == "elif" && NeverTrue(condition)) {
+            depth_ = 1;
+            toEnd_ = false;
+        } else if (name == "elif" && !taken_.empty() && ConstantCondition(condition) == true) {
+            taken_.back() = true;
+        } else if (name == "endif" && !taken_.empty()) {
+            taken_.pop_back();
+        }
+    } else if (opens) {
         ++depth_;
     } else if (name == "endif") {
-        --depth_;
-    } else if (depth_ == 1 && name == "else") {
+        if (--depth_ == 0 && !taken_.empty())
+            taken_.pop_back();
+    } else if (depth_ == 1 && !toEnd_ && name == "else") {
         depth_ = 0;
-    } else if (depth_ == 1 && name == "elif") {
+        if (!taken_.empty())
+            taken_.back() = true;
+    } else if (depth_ == 1 && !toEnd_ && name == "elif") {
         depth_ = NeverTrue(condition) ? 1 : 0;
+        if (depth_ == 0 && !taken_.empty() && ConstantCondition(condition) == true)
+            taken_.back() = true;
     }
 }

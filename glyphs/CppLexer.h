@@ -125,5 +125,8 @@ public:
     bool Active() const { return depth_ > 0; }
 
 private:
-    int depth_ = 0; // conditionals open inside the group left out, itself included; 0 while reading
+    int depth_ = 0;      // conditionals open inside the group left out, itself included; 0 while reading
+    bool toEnd_ = false; // the group is left out up to its #endif: an earlier branch was taken for certain
+    // For each conditional open while reading: whether one of its branches is taken in every build.
+    std::vector<bool> taken_;
 };

@@ -167,8 +167,8 @@ private:
         return TakeCode(); // returned in place, not copied: most tokens pass through here
     }
 
-    // The next token of code that is compiled: directives that open or close a group under "#if 0" and all
-    // inside it are passed over.
+    // The next token of code that is compiled: the lines of conditionals, and all that #if 0 (or the #else
+    // of #if 1) leaves out, are passed over.
     TToken TakeCode() {
         for (;;) {
             TToken token = lexer_.Next();
@@ -176,6 +176,11 @@ private:
                 const bool wasLeftOut = disabled_.Active();
                 disabled_.Take(token.Text);
                 if (wasLeftOut || disabled_.Active())
+                    continue;
+                // A conditional's own lines are no code: an initialiser may hold them between its rows.
+                const std::string_view name = DirectiveName(token.Text);
+                if (name == "if" || name == "ifdef" || name == "ifndef" || name == "elif" || name == "else" ||
+                    name == "endif")
                     continue;
             } else if (disabled_.Active() && token.Kind != TTokenKind::End) {
                 continue;

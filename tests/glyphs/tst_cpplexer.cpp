@@ -215,8 +215,12 @@ void TestCppLexer::disabledCode_data() {
         << QByteArray("#if 0\n#if 1\na\n#else\nb\n#endif\nc\n#elif X\nd\n#else\ne\n#endif\nf") << "d e f";
     QTest::newRow("#elif 0 after a branch that is read")
         << QByteArray("#ifdef X\na\n#elif 0\nb\n#else\nc\n#endif\nd") << "a c d";
-    QTest::newRow("both branches of other conditionals")
-        << QByteArray("#if 1\na\n#else\nb\n#endif\n#ifndef Y\nc\n#else\nd\n#endif") << "a b c d";
+    QTest::newRow("the #else of #if 1 left out, both branches of other conditionals")
+        << QByteArray("#if 1\na\n#else\nb\n#endif\n#ifndef Y\nc\n#else\nd\n#endif") << "a c d";
+    QTest::newRow("#elif after a branch taken, #else after #if 0")
+        << QByteArray(
+               "#if 1\na\n#elif X\nb\n#endif\n#if 0\nc\n#else\nd\n#if 1\ne\n#else\nf\n#endif\n#endif\ng")
+        << "a d e g";
     QTest::newRow("parentheses, comments, continuations")
         << QByteArray("#  if ((0)) // off\na\n#endif\n#if \\\n 0x0 /* off */\nb\n#endif\nc") << "c";
     QTest::newRow("conditions that are no plain 0")

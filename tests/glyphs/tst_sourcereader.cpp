@@ -126,6 +126,11 @@ void TestSourceReader::arrays_data() {
            "#endif\n#if false\nbyte e[8] = {5, 5, 5, 5, 5, 5, 5, 5};\n#endif"
         << 8 << "b:2,2,2,2,2,2,2,2@4 c:3,3,3,3,3,3,3,3@7 d:4,4,4,4,4,4,4,4@9"
         << "";
+    QTest::newRow("a conditional between a table's rows: #if 1 keeps its first branch")
+        << "byte bars[][8] = {\n#if 1\n{1, 1, 1, 1, 1, 1, 1, 1},\n#else\n{0, 0, 0, 0, 0, 0, 0, 0},\n#endif\n"
+           "{2, 2, 2, 2, 2, 2, 2, 2}};"
+        << 8 << "bars_0:1,1,1,1,1,1,1,1@3 bars_1:2,2,2,2,2,2,2,2@7"
+        << "";
     const QString longName(static_cast<qsizetype>(TCppLexer::kMaxTokenLength) + 1, 'n');
     QTest::newRow("lines and tokens too long to read are passed over")
         << "byte " + longName + "[8] = {1, 1, 1, 1, 1, 1, 1, 1};\nconst char* s = \"" + longName +
