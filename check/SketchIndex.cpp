@@ -659,6 +659,16 @@ std::vector<std::optional<long long>> TSketchIndex::ListValues(std::size_t begin
     return values;
 }
 
+std::vector<const TArray*> TSketchIndex::AllArrays() const {
+    std::vector<const TArray*> all;
+    for (const auto& [name, declarations] : arrays_) {
+        for (const auto& array : declarations)
+            all.push_back(&array);
+    }
+    std::sort(all.begin(), all.end(), [](const TArray* a, const TArray* b) { return a->Token < b->Token; });
+    return all;
+}
+
 const TArray* TSketchIndex::FindArray(std::string_view name, std::size_t before) const {
     const auto it = arrays_.find(std::string(name));
     if (it == arrays_.end())

@@ -137,6 +137,8 @@ public:
     // The last declaration of the name before the use, else the first one (declared further down).
     const TArray* FindArray(std::string_view name, std::size_t before) const;
 
+    // Every array declared, in the order of the files.
+    std::vector<const TArray*> AllArrays() const;
     const std::vector<TFunction>& Functions() const { return functions_; }
     const std::vector<TRun>& Runs() const { return runs_; }
 

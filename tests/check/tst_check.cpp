@@ -1,6 +1,7 @@
 // The sketch checker: the corpus of sketches with their exact findings, the rules' finer cases on small
 // fixtures, and input that is not C++ at all. tst_checkcommand checks the generated sketches.
 #include "check/Check.h"
+#include "check/FlatTables.h"
 
 #include <QtTest/QtTest>
 
@@ -58,6 +59,8 @@ private slots:
     void eachRuleSwitchesOffAlone();
     void rules_data();
     void rules();
+    void flatTables_data();
+    void flatTables();
     void ruleNamesRoundTrip();
     void readmeRuleTableIsTheRegistry();
     void jsonEscapesText();
@@ -381,6 +384,52 @@ void TestCheck::rules() {
     QFETCH(QByteArray, source);
     QFETCH(QStringList, findings);
     QCOMPARE(Brief(Check(source)), findings);
+}
+
+// Flat tables are characters where the sketch loads them 8 at a time, under the table's name and the block.
+void TestCheck::flatTables_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QStringList>("glyphs"); // "name:first row,last row@line"
+    const QByteArray table = "const uint8_t parts[] PROGMEM = {1, 2, 3, 4, 5, 6, 7, 8,\n"
+                             "  9, 10, 11, 12, 13, 14, 15, 48};\n";
+    const QStringList both{"parts_0:1,8@1", "parts_1:9,16@1"};
+    QTest::newRow("loaded by address")
+        << table + "void f() { for (int i = 0; i < 2; i++) lcd.createChar_P(i, "
+                   "parts + i * 8); }\n"
+        << both;
+    QTest::newRow("an element's address") << table + "void f() { lcd.createChar(i, &parts[8 * i]); }\n"
+                                          << both;
+    QTest::newRow("copied row by row") << table + "void f() { byte b[8]; for (int j = 0; j < 8; j++) b[j] = "
+                                                  "pgm_read_byte_near(parts + (i * 8) + "
+                                                  "j); }\n"
+                                       << both;
+    QTest::newRow("copied with memcpy_P") << table + "void f() { memcpy_P(b, parts + (i << 3), 8); }\n"
+                                          << both;
+    QTest::newRow("a size from a macro")
+        << QByteArray(
+               "#define ROWS 8\nbyte t[2 * ROWS] = {1};\nvoid f() { lcd.createChar(1, t + ROWS * 1 * 8); }\n")
+        << QStringList{"t_0:1,0@2", "t_1:0,0@2"};
+    QTest::newRow("never loaded 8 at a time") << table + "void f() { x = parts[i]; y = parts + 3; }\n"
+                                              << QStringList{};
+    QTest::newRow("not a multiple of 8")
+        << QByteArray("byte t[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};\nvoid f() { g(t + i * 8); }\n")
+        << QStringList{};
+    QTest::newRow("filled at run time")
+        << QByteArray("byte t[16];\nvoid f() { t[i] = 3; lcd.createChar(0, t + i * 8); }\n") << QStringList{};
+}
+
+void TestCheck::flatTables() {
+    QFETCH(QByteArray, source);
+    QFETCH(QStringList, glyphs);
+    QStringList found;
+    for (const auto& glyph : FlatTableGlyphs(
+             std::string_view(source.constData(), static_cast<std::size_t>(source.size())), "t.ino"))
+        found << QStringLiteral("%1:%2,%3@%4")
+                     .arg(QString::fromStdString(glyph.Name))
+                     .arg(glyph.Rows.front())
+                     .arg(glyph.Rows.back())
+                     .arg(glyph.Where.Line);
+    QCOMPARE(found, glyphs);
 }
 
 void TestCheck::ruleNamesRoundTrip() {
