@@ -3,20 +3,51 @@
 #include <limits>
 #include <string>
 
+namespace {
+
+// A digit's value in any base up to 16; 16 for a character that is no digit.
+int DigitOf(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 16;
+}
+
+// An integer literal's digits (separators dropped) and base, its prefix and suffixes taken off; nullopt for
+// a token that is no integer literal.
+std::optional<std::pair<std::string, int>> LiteralDigits(std::string_view token) {
+    if (token.size() >= 2 && token.size() <= 9 && token[0] == 'B' &&
+        token.find_first_not_of("01", 1) == std::string_view::npos)
+        return std::pair(std::string(token.substr(1)), 2); // Arduino's B constants
+    if (token.empty() || token[0] < '0' || token[0] > '9')
+        return std::nullopt;
+    std::string digits;
+    for (const char c : token) {
+        if (c != '\'')
+            digits += c;
+    }
+    while (!digits.empty() && std::string_view("uUlLzZ").find(digits.back()) != std::string_view::npos)
+        digits.pop_back();
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        return std::pair(digits.substr(2), 16);
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'b' || digits[1] == 'B'))
+        return std::pair(digits.substr(2), 2);
+    if (digits.size() > 1 && digits[0] == '0')
+        return std::pair(digits.substr(1), 8);
+    return std::pair(digits, 10);
+}
+
+} // namespace
+
 std::optional<std::int64_t> DigitsValue(std::string_view digits, int base) {
     if (digits.empty())
         return std::nullopt;
     std::int64_t value = 0;
     for (const char c : digits) {
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
+        const int digit = DigitOf(c);
         if (digit >= base || value > (std::numeric_limits<std::int64_t>::max() - digit) / base)
             return std::nullopt;
         value = value * base + digit;
@@ -25,68 +56,22 @@ std::optional<std::int64_t> DigitsValue(std::string_view digits, int base) {
 }
 
 std::optional<std::int64_t> IntegerValue(std::string_view token) {
-    if (token.size() >= 2 && token.size() <= 9 && token[0] == 'B' &&
-        token.find_first_not_of("01", 1) == std::string_view::npos)
-        return DigitsValue(token.substr(1), 2);
-    if (token.empty() || token[0] < '0' || token[0] > '9')
-        return std::nullopt;
-    std::string digits;
-    for (const char c : token) {
-        if (c != '\'')
-            digits += c;
-    }
-    std::string_view body = digits;
-    while (!body.empty() && (body.back() == 'u' || body.back() == 'U' || body.back() == 'l' ||
-                             body.back() == 'L' || body.back() == 'z' || body.back() == 'Z'))
-        body.remove_suffix(1);
-    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X'))
-        return DigitsValue(body.substr(2), 16);
-    if (body.size() > 2 && body[0] == '0' && (body[1] == 'b' || body[1] == 'B'))
-        return DigitsValue(body.substr(2), 2);
-    if (body.size() > 1 && body[0] == '0')
-        return DigitsValue(body.substr(1), 8);
-    return DigitsValue(body, 10);
+    const auto literal = LiteralDigits(token);
+    return literal ? DigitsValue(literal->first, literal->second) : std::nullopt;
 }
 
 std::optional<std::uint64_t> IntegerLowBits(std::string_view token) {
-    if (const auto value = IntegerValue(token))
-        return static_cast<std::uint64_t>(*value);
-    if (token.empty() || token[0] < '0' || token[0] > '9')
+    const auto literal = LiteralDigits(token);
+    if (!literal || literal->first.empty())
         return std::nullopt;
-    std::string_view body = token;
-    while (!body.empty() && std::string_view("uUlLzZ").find(body.back()) != std::string_view::npos)
-        body.remove_suffix(1);
-    int base = 10;
-    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
-        base = 16;
-        body.remove_prefix(2);
-    } else if (body.size() > 2 && body[0] == '0' && (body[1] == 'b' || body[1] == 'B')) {
-        base = 2;
-        body.remove_prefix(2);
-    } else if (body.size() > 1 && body[0] == '0') {
-        base = 8;
-        body.remove_prefix(1);
-    }
-    std::uint64_t value = 0;
-    bool any = false;
-    for (const char c : body) {
-        if (c == '\'')
-            continue;
-        int digit = 0;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
+    std::uint64_t value = 0; // wraps as the conversion to an unsigned type does
+    for (const char c : literal->first) {
+        const int digit = DigitOf(c);
+        if (digit >= literal->second)
             return std::nullopt;
-        if (digit >= base)
-            return std::nullopt;
-        value = value * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
-        any = true;
+        value = value * static_cast<std::uint64_t>(literal->second) + static_cast<std::uint64_t>(digit);
     }
-    return any ? std::optional<std::uint64_t>(value) : std::nullopt;
+    return value;
 }
 
 namespace {
