@@ -85,6 +85,13 @@ void TestCheckCommand::run_data() {
     QTest::newRow("unreadable file") << QStringList{"missing.ino", "slot-clash.ino"} << QByteArray() << 2
                                      << slotRange
                                      << QByteArray("glyphkiln-cli: error: cannot read 'missing.ino'");
+    // Input that is no sketch is refused with the reason, not read into memory.
+    QTest::newRow("binary file")
+        << QStringList{"-"} << QByteArray("void f() {\0 lcd.write(0); }", 27) << 2 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: <stdin>: binary file (a NUL byte at offset 10)");
+    QTest::newRow("more tokens than any sketch")
+        << QStringList{"-"} << QByteArray(8'000'001, ';') << 2 << QByteArray()
+        << QByteArray("too large to check: more than 8 million");
     QTest::newRow("unknown rule") << QStringList{"--disable", "write0", "slot-clash.ino"} << QByteArray() << 2
                                   << QByteArray() << QByteArray("unknown rule 'write0'; the rules are");
     QTest::newRow("no file") << QStringList{} << QByteArray() << 2 << QByteArray() << QByteArray("FILE");
