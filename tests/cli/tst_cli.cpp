@@ -595,6 +595,12 @@ void TestCli::signalDuringWrite() {
         arguments << "-e" << expression;
     arguments << GLYPHKILN_CLI << "convert" << dir_.filePath("heart.ino") << "-o" << target;
     QProcess process;
+    // The sanitizer build's leak check cannot run under a tracer, and would fail the program at its exit.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString sanitizer = environment.value("ASAN_OPTIONS");
+    environment.insert("ASAN_OPTIONS",
+                       (sanitizer.isEmpty() ? QString() : sanitizer + ':') + "detect_leaks=0");
+    process.setProcessEnvironment(environment);
     process.start("strace", arguments);
     QVERIFY(process.waitForFinished(30000));
     const QByteArray err = process.readAllStandardError();
