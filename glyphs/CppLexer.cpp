@@ -99,7 +99,6 @@ constexpr std::array<std::string_view, 5> kThreeCharPunctuators{"<<=", ">>=", ".
 constexpr std::array<std::string_view, 22> kTwoCharPunctuators{
     "::", "->", "++", "--", "<<", ">>", "<=", ">=", "==", "!=", "&&",
     "||", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "##", ".*"};
-constexpr std::string_view kAlwaysOneChar = "{}[]();,?~"; // no longer punctuator starts with these
 
 } // namespace
 
