@@ -103,7 +103,8 @@ constexpr std::array<std::string_view, 22> kTwoCharPunctuators{
 } // namespace
 
 TCppLexer::TCppLexer(std::string_view source) : text_(source) {
-    if (const void* nul = std::memchr(source.data(), 0, source.size())) {
+    // An empty view may hold no pointer at all, which memchr must not be given.
+    if (const void* nul = source.empty() ? nullptr : std::memchr(source.data(), 0, source.size())) {
         sawNul_ = true;
         text_ = source.substr(0, static_cast<std::size_t>(static_cast<const char*>(nul) - source.data()));
     }
@@ -565,7 +566,7 @@ std::vector<TToken> Tokenize(std::string_view source, bool keepComments) {
 }
 
 bool IsBinaryText(std::string_view text) {
-    return std::memchr(text.data(), 0, text.size()) != nullptr;
+    return !text.empty() && std::memchr(text.data(), 0, text.size()) != nullptr;
 }
 
 std::string_view DirectiveName(std::string_view directiveText) {
