@@ -202,6 +202,8 @@ constexpr TCreateCharOverload kRgbCreateChar[] = {
     {TCharPointer::Bytes, TCharMemory::Ram, 2, "void createChar(uint8_t, uint8_t[]);", ""},
 };
 
+// A field a record leaves out keeps the header's default: no own names or methods, no flash loader, no
+// constant scope, the slot masked, the backlight and cursor left as they are.
 const std::array kLibraries = {
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LiquidCrystal,
@@ -214,24 +216,18 @@ const std::array kLibraries = {
         .ConstructorArguments = kLiquidCrystalConstructors,
         .StartMethods = kBegin,
         .OwnMethods = kLiquidCrystalOwn,
-        .OwnNames = {},
         // .cpp: every constructor calls init(), which ends in begin(16, 1): the controller is set up before
         // setup() runs. begin() sends Clear display, which leaves character RAM as it is.
         .ConstructorStarts = true,
         .Backlight = "", // .h: no backlight method
-        .StartTurnsBacklightOn = false,
         // .h lines 83-86: virtual size_t write(uint8_t) and using Print::write, no write(int).
         .WriteZeroAmbiguous = true,
         .CreateChar = kLiquidCrystalCreateChar,
         .CreateCharLeavesCgram = true, // .cpp createChar(): ends after the 8 writes
-        .CreateCharMovesHome = false,
-        .SlotMask = 7, // .cpp createChar(): location &= 0x7
-        .SlotClamped = false,
-        .FlashLoader = "",
-        .Command = "command", // .h line 84: public void command(uint8_t)
+        .SlotMask = 7,                 // .cpp createChar(): location &= 0x7
+        .Command = "command",          // .h line 84: public void command(uint8_t)
         // .h line 42: #define LCD_5x10DOTS 0x04; .cpp begin(): set only when lines == 1.
         .TallFont = "LCD_5x10DOTS",
-        .ConstantScope = "",
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LiquidCrystalI2C,
@@ -245,22 +241,16 @@ const std::array kLibraries = {
         // .cpp init(): Wire.begin(), then begin(_cols, _rows); begin() itself never starts the I2C bus.
         .StartMethods = kInit,
         .OwnMethods = kI2cOwn,
-        .OwnNames = {},
         .ConstructorStarts = false, // .cpp constructor: stores address, size, backlight off
         .Backlight = "backlight()", // .h: backlight(); constructor: _backlightval = LCD_NOBACKLIGHT
-        .StartTurnsBacklightOn = false,
         // .h: virtual size_t write(uint8_t) only, which hides Print's write overloads.
         .WriteZeroAmbiguous = false,
         .CreateChar = kI2cCreateChar,
         .CreateCharLeavesCgram = true, // .cpp createChar(): ends after the 8 writes
-        .CreateCharMovesHome = false,
-        .SlotMask = 7, // .cpp createChar(): location &= 0x7
-        .SlotClamped = false,
-        .FlashLoader = "",
-        .Command = "command", // .h: public void command(uint8_t)
+        .SlotMask = 7,                 // .cpp createChar(): location &= 0x7
+        .Command = "command",          // .h: public void command(uint8_t)
         // .h line 44: #define LCD_5x10DOTS 0x04; begin(cols, rows, charsize) sets it when lines == 1.
         .TallFont = "LCD_5x10DOTS",
-        .ConstantScope = "",
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LiquidCrystalI2CBegin,
@@ -273,21 +263,16 @@ const std::array kLibraries = {
         .ConstructorArguments = kI2cBeginConstructors,
         .StartMethods = kBegin, // .h: void begin(); .cpp begin(): Wire.begin(), then the controller
         .OwnMethods = kI2cBeginOwn,
-        .OwnNames = {},
         .ConstructorStarts = false, // .cpp constructor: stores address, size, font
         .Backlight = "backlight()",
         .StartTurnsBacklightOn = true, // .cpp constructor: _backlightval = LCD_BACKLIGHT
         .WriteZeroAmbiguous = false,   // .h: virtual size_t write(uint8_t) only
         .CreateChar = kI2cBeginCreateChar,
         .CreateCharLeavesCgram = true, // .cpp createChar(): ends after the 8 writes
-        .CreateCharMovesHome = false,
-        .SlotMask = 7, // .cpp createChar(): location &= 0x7
-        .SlotClamped = false,
-        .FlashLoader = "",
-        .Command = "command", // .h: public void command(uint8_t)
+        .SlotMask = 7,                 // .cpp createChar(): location &= 0x7
+        .Command = "command",          // .h: public void command(uint8_t)
         // .h: #define LCD_5x10DOTS 0x04, the constructor's 4th argument; begin() uses it when rows == 1.
         .TallFont = "LCD_5x10DOTS",
-        .ConstantScope = "",
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LiquidCrystalI2CFlash,
@@ -309,16 +294,13 @@ const std::array kLibraries = {
         .WriteZeroAmbiguous = false,   // .h: size_t write(uint8_t character) only
         .CreateChar = kI2cFlashCreateChar,
         .CreateCharLeavesCgram = true, // .cpp createChar(): ends after the row writes
-        .CreateCharMovesHome = false,
         // .cpp createChar(): constrain(cgramAddress, 0, 7) in the 5 x 8 font, constrain(.., 0, 3) in the
         // 5 x 10 font, where the 10 rows go to address cgramAddress << 3: slots 8 apart, not 16.
         .SlotMask = 7,
         .SlotClamped = true,
-        .FlashLoader = "",
         .Command = "", // .h: no public command()
         // .h: enum lcdFontSize { LCD_5x10DOTS = 0x04, LCD_5x8DOTS = 0x00 }, begin()'s third argument.
         .TallFont = "LCD_5x10DOTS",
-        .ConstantScope = "",
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::NewLiquidCrystalI2C,
@@ -343,13 +325,9 @@ const std::array kLibraries = {
         .WriteZeroAmbiguous = true, // LCD.h: virtual size_t write(uint8_t) and using Print::write
         .CreateChar = kNewCreateChar,
         .CreateCharLeavesCgram = true, // LCD.cpp createChar(): ends after the 8 writes
-        .CreateCharMovesHome = false,
-        .SlotMask = 7, // LCD.cpp createChar(): location &= 0x7
-        .SlotClamped = false,
-        .FlashLoader = "",
-        .Command = "",              // LCD.h: command() is private
-        .TallFont = "LCD_5x10DOTS", // LCD.h: #define LCD_5x10DOTS 0x04; LCD.cpp begin(): when lines == 1
-        .ConstantScope = "",
+        .SlotMask = 7,                 // LCD.cpp createChar(): location &= 0x7
+        .Command = "",                 // LCD.h: command() is private
+        .TallFont = "LCD_5x10DOTS",    // LCD.h: #define LCD_5x10DOTS 0x04; LCD.cpp begin(): when lines == 1
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::NewLiquidCrystal,
@@ -370,13 +348,9 @@ const std::array kLibraries = {
         .WriteZeroAmbiguous = true,    // LCD.h: virtual size_t write(uint8_t) and using Print::write
         .CreateChar = kNewCreateChar,
         .CreateCharLeavesCgram = true,
-        .CreateCharMovesHome = false,
         .SlotMask = 7,
-        .SlotClamped = false,
-        .FlashLoader = "",
         .Command = "", // LCD.h: command() is private
         .TallFont = "LCD_5x10DOTS",
-        .ConstantScope = "",
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LiquidCrystalPcf8574V1,
@@ -388,20 +362,14 @@ const std::array kLibraries = {
         .ConstructorArguments = kPcf1Constructors,
         .StartMethods = kBegin, // .cpp begin(int cols, int lines): Wire.begin(), then the controller
         .OwnMethods = kPcf1Own,
-        .OwnNames = {},
         .ConstructorStarts = false,       // .cpp constructor: stores the address, backlight 0
         .Backlight = "setBacklight(255)", // .h: void setBacklight(int brightness)
-        .StartTurnsBacklightOn = false,
-        .WriteZeroAmbiguous = true, // .h: virtual size_t write(uint8_t ch) and using Print::write
+        .WriteZeroAmbiguous = true,       // .h: virtual size_t write(uint8_t ch) and using Print::write
         .CreateChar = kPcf1CreateChar,
         .CreateCharLeavesCgram = true, // .cpp createChar(): ends after the 8 writes
-        .CreateCharMovesHome = false,
-        .SlotMask = 7, // .cpp createChar(): location &= 0x7
-        .SlotClamped = false,
-        .FlashLoader = "",
-        .Command = "",  // .h: _send() is private, no command()
+        .SlotMask = 7,                 // .cpp createChar(): location &= 0x7
+        .Command = "",                 // .h: _send() is private, no command()
         .TallFont = "", // .h: begin(int cols, int rows), no character size; .cpp sends 0x20 | 0x08 at most
-        .ConstantScope = "",
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LiquidCrystalPcf8574V2,
@@ -415,22 +383,17 @@ const std::array kLibraries = {
         // .cpp begin(cols, lines, TwoWire &wirePort = Wire): wirePort.begin(), then the controller.
         .StartMethods = kBegin,
         .OwnMethods = kPcf2Own,
-        .OwnNames = {},
         .ConstructorStarts = false,       // .cpp init(): stores the address and pin masks, backlight 0
         .Backlight = "setBacklight(255)", // .h: void setBacklight(uint8_t brightness)
-        .StartTurnsBacklightOn = false,
-        .WriteZeroAmbiguous = false, // .h: virtual size_t write(uint8_t ch) only
+        .WriteZeroAmbiguous = false,      // .h: virtual size_t write(uint8_t ch) only
         .CreateChar = kPcf2CreateChar,
         .CreateCharLeavesCgram = true, // .cpp createChar(), createChar_P(): end after the 8 writes
-        .CreateCharMovesHome = false,
-        .SlotMask = 7, // .cpp createChar(), createChar_P(): location &= 0x7
-        .SlotClamped = false,
+        .SlotMask = 7,                 // .cpp createChar(), createChar_P(): location &= 0x7
         .FlashLoader = "createChar_P", // .h: void createChar_P(uint8_t, const uint8_t *), under __AVR__
         .Command = "command",          // .h: inline void command(uint8_t value) { _send(value); }, public
         // .h: begin(cols, rows, TwoWire &) takes no character size and no 5 x 10 constant is defined;
         // .cpp begin() sends function set 0x20 | (lines > 1 ? 0x08 : 0): 4 bits, 5 x 8.
         .TallFont = "",
-        .ConstantScope = "",
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::Hd44780,
@@ -441,8 +404,6 @@ const std::array kLibraries = {
         .Classes = kHdClasses,
         .ConstructorArguments = {}, // each i/o class has its own
         .StartMethods = kBegin,     // hd44780.h: int begin(cols, rows, charsize = HD44780_5x8DOTS)
-        .OwnMethods = {},
-        .OwnNames = {},
         .ConstructorStarts = false, // hd44780.cpp constructors: execution times and row offsets only
         .Backlight = "backlight()",
         .StartTurnsBacklightOn = true, // hd44780.cpp begin(): backlight() before it returns
@@ -453,10 +414,7 @@ const std::array kLibraries = {
         // hd44780.cpp createChar(): reads the address with status() first and ends in setCursor(ddramaddr,
         // 0), or address 0 where the i/o class cannot read.
         .CreateCharLeavesCgram = false,
-        .CreateCharMovesHome = false,
-        .SlotMask = 7, // hd44780.cpp createChar(): location &= 0x7
-        .SlotClamped = false,
-        .FlashLoader = "",
+        .SlotMask = 7,        // hd44780.cpp createChar(): location &= 0x7
         .Command = "command", // hd44780.h: int command(uint8_t), public
         // hd44780.h: static const uint8_t HD44780_5x10DOTS = 0x04, a class member; begin() uses it when
         // rows == 1.
@@ -471,23 +429,17 @@ const std::array kLibraries = {
         .Headers = kLcdI2cHeaders,
         .Classes = kLcdI2cClasses,
         .ConstructorArguments = kLcdI2cConstructors,
-        .StartMethods = kBegin, // .h: begin(bool beginWire = true), begin(sdaPin, sclPin, beginWire)
-        .OwnMethods = {},
-        .OwnNames = {},
-        .ConstructorStarts = false, // .cpp constructor: stores the wire, address and size
-        .Backlight = "backlight()", // .cpp: OutputState::Led starts 0
-        .StartTurnsBacklightOn = false,
+        .StartMethods = kBegin,      // .h: begin(bool beginWire = true), begin(sdaPin, sclPin, beginWire)
+        .ConstructorStarts = false,  // .cpp constructor: stores the wire, address and size
+        .Backlight = "backlight()",  // .cpp: OutputState::Led starts 0
         .WriteZeroAmbiguous = false, // .h: size_t write(uint8_t character) override, only
         .CreateChar = kLcdI2cCreateChar,
         .CreateCharLeavesCgram = false, // .cpp createChar(): ends in setCursor(0, 0)
         .CreateCharMovesHome = true,
         .SlotMask = 7, // .cpp createChar(): location %= 8 on a uint8_t
-        .SlotClamped = false,
-        .FlashLoader = "",
         .Command = "", // .h: no command()
         // .cpp InitializeLCD(): function set 0b00101000 (2 lines, 5 x 8) always; no 5 x 10 constant.
         .TallFont = "",
-        .ConstantScope = "",
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::RgbLcd,
@@ -500,21 +452,17 @@ const std::array kLibraries = {
         // .h: begin(cols, rows, charsize = LCD_5x8DOTS, TwoWire &wire = Wire); .cpp: wire.begin() first.
         .StartMethods = kBegin,
         .OwnMethods = kRgbOwn,
-        .OwnNames = {},
         .ConstructorStarts = false,
         .Backlight = "setRGB(255, 255, 255)",
         .StartTurnsBacklightOn = true, // .cpp begin(): ends in setColorWhite()
         .WriteZeroAmbiguous = true,    // .h: virtual size_t write(uint8_t) and using Print::write
         .CreateChar = kRgbCreateChar,
         .CreateCharLeavesCgram = true, // .cpp createChar(): ends after sending the 8 rows
-        .CreateCharMovesHome = false,
-        .SlotMask = 7, // .cpp createChar(): location &= 0x7
-        .SlotClamped = false,
+        .SlotMask = 7,                 // .cpp createChar(): location &= 0x7
         // .h: void createCharFromProgmem(uint8_t, const uint8_t *); .cpp: pgm_read_byte_near(charmap + i).
         .FlashLoader = "createCharFromProgmem",
         .Command = "command",       // .h: public void command(uint8_t)
         .TallFont = "LCD_5x10DOTS", // .h: #define LCD_5x10DOTS 0x04; .cpp begin(): when lines == 1
-        .ConstantScope = "",
     },
 };
 

@@ -55,9 +55,9 @@ struct TLcdLibraryInfo {
     // takes an enumeration, to which a number does not convert.
     bool NumberFirstArgument = true;
     std::span<const std::string_view> StartMethods;
-    std::span<const std::string_view> OwnMethods;
+    std::span<const std::string_view> OwnMethods{};
     // Names (constants, enumerators) that only this variant's header declares, as a sketch writes them.
-    std::span<const std::string_view> OwnNames;
+    std::span<const std::string_view> OwnNames{};
 
     bool ConstructorStarts = false; // the constructor already initialises the controller
     std::string_view Backlight; // the call that turns the backlight on, as a sketch writes it; empty for none
@@ -69,14 +69,14 @@ struct TLcdLibraryInfo {
     int SlotMask = 7;                  // createChar keeps slot & SlotMask
     bool SlotClamped = false;          // createChar clamps the slot to 0..SlotMask instead of masking it
     // A method of another name that loads a character from program memory; empty for none.
-    std::string_view FlashLoader;
+    std::string_view FlashLoader{};
     // The public method that sends any instruction to the controller; empty when there is none.
     std::string_view Command;
     // The 5 x 10 font: the constant begin() (or the constructor) takes, as a sketch writes it; empty when
     // the library has none.
     std::string_view TallFont;
     // Where the library's constants live, as a sketch qualifies them (hd44780's are class members).
-    std::string_view ConstantScope;
+    std::string_view ConstantScope{};
 };
 
 std::span<const TLcdLibraryInfo> LcdLibraries();
