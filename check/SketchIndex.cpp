@@ -3,6 +3,7 @@
 #include "glyphs/Literals.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -16,6 +17,8 @@ constexpr std::size_t kMostLoops = 4;
 // The tokens of the largest sketch checked: a sketch fills at most a few hundred KB of flash, its source a
 // few MB; what is far beyond that is no sketch, and its tokens are not all kept.
 constexpr std::size_t kMostTokens = 8'000'000;
+// Macros that name other macros: a few levels are real, more is a puzzle (and grows as a power of it).
+constexpr int kMostMacroDepth = 4;
 
 bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
     return std::find(words.begin(), words.end(), text) != words.end();
@@ -133,8 +136,8 @@ std::string TSketchIndex::Where(std::size_t token, std::size_t from) const {
     return &FileOf(token) == &FileOf(from) ? line : line + " of " + std::string(BaseName(FileOf(token)));
 }
 
-// Preprocessor lines: the includes, object-like macros (numbers and names), and groups under "#if 0",
-// which are left out. Everything else that is not a directive is the code the rules read.
+// Preprocessor lines: the includes, object-like macros (numbers, names and brace lists), and groups under
+// "#if 0", which are left out. Everything else that is not a directive is the code the rules read.
 void TSketchIndex::ReadFile(const TSketchSource& file) {
     const std::size_t begin = toks_.size();
     files_.push_back({file.Name, begin, file.Text});
@@ -143,6 +146,20 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
                          static_cast<std::uint32_t>(token.Text.size()),
                          static_cast<std::uint32_t>(token.Line), static_cast<std::uint32_t>(token.Column),
                          static_cast<std::uint8_t>(token.Kind)});
+    };
+    // Object-like macros whose text is a brace list ("#define ARROWS {{...}, {...}}"), by name: their
+    // words, placed in this file, stand where the name is used, so an initialiser written as a macro reads
+    // as if written out. Only this file's: a word's place is an offset into its own file's text.
+    std::unordered_map<std::string_view, std::vector<TToken>> braceMacros;
+    std::function<void(const TToken&, int)> keepCode = [&](const TToken& token, int depth) {
+        if (token.Kind == TTokenKind::Identifier && depth < kMostMacroDepth && toks_.size() < kMostTokens) {
+            if (const auto macro = braceMacros.find(token.Text); macro != braceMacros.end()) {
+                for (const TToken& word : macro->second)
+                    keepCode(word, depth + 1);
+                return;
+            }
+        }
+        keep(token);
     };
     TCppLexer lexer(file.Text);
     TDisabledCode disabled;
@@ -154,7 +171,7 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
         }
         if (token.Kind != TTokenKind::Directive) {
             if (!disabled.Active())
-                keep(token);
+                keepCode(token, 0);
             continue;
         }
         // #if 0, #if false and their kind leave their code out, as the source reader does.
@@ -177,7 +194,18 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
                    words[0].Text.data() + words[0].Text.size() != words[1].Text.data()) {
             // An object-like macro: a number, a constant expression or another name.
             const std::string key(words[0].Text);
-            if (words.size() == 2 && words[1].Kind == TTokenKind::Identifier) {
+            if (words[1].Text == "{") {
+                // The words point into the file's text already; their lines and columns count from the
+                // directive's name.
+                std::vector<TToken>& placed = braceMacros[words[0].Text];
+                placed.assign(words.begin() + 1, words.end());
+                const int firstColumn = token.Column + static_cast<int>(rest.data() - token.Text.data()) - 1;
+                for (TToken& word : placed) {
+                    if (word.Line == 1)
+                        word.Column += firstColumn;
+                    word.Line += token.Line - 1;
+                }
+            } else if (words.size() == 2 && words[1].Kind == TTokenKind::Identifier) {
                 aliases_[key] = std::string(words[1].Text);
             } else {
                 // Evaluated on the spot with the constants known so far: its words are tokens for a moment.

@@ -1,6 +1,6 @@
 #include "cli/Inputs.h"
 
-#include "check/FlatTables.h"
+#include "check/IndexedGlyphs.h"
 #include "glyphs/CppLexer.h"
 #include "glyphs/GlyphFile.h"
 #include "glyphs/Printable.h"
@@ -153,17 +153,6 @@ bool IsFolder(const std::string& path) {
 // Reports what was read and adds its glyphs, names repeated across files made unique. False on errors.
 // The characters of flat tables loaded 8 at a time, which the array reader passes over, added after the
 // arrays read, under names of their own.
-void AddFlatTables(TReadResult& read, std::string_view text, const std::string& name) {
-    if (read.HasErrors() || read.Set.Height != kShortGlyphRows || !MayHoldFlatTables(text))
-        return;
-    for (auto& glyph : FlatTableGlyphs(text, name)) {
-        const bool taken = std::any_of(read.Set.Glyphs.begin(), read.Set.Glyphs.end(),
-                                       [&](const TGlyph& other) { return other.Name == glyph.Name; });
-        if (!taken)
-            read.Set.Glyphs.push_back(std::move(glyph));
-    }
-}
-
 bool Take(TReadResult& read, TLoaded& loaded, std::map<std::string, int>& names, const TCliContext& context) {
     Report(read.Diagnostics, context);
     if (read.HasErrors()) {
@@ -418,7 +407,7 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
                 continue;
             }
             if (const auto whole = read.HasErrors() ? nullptr : TInputText::Read(path, context))
-                AddFlatTables(read, whole->Text(), inputName);
+                AddIndexedGlyphs(read, whole->Text(), inputName, options.Notes);
             if (!heightKnown)
                 heightFrom = inputName;
             heightKnown = true;
@@ -446,7 +435,7 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
             read = isGlyphFile ? ReadGlyphFile(input->Text(), input->Name)
                                : ReadSourceArrays(input->Text(), input->Name, sourceOptions);
             if (!isGlyphFile)
-                AddFlatTables(read, input->Text(), input->Name);
+                AddIndexedGlyphs(read, input->Text(), input->Name, options.Notes);
         }
         if (isGlyphFile) {
             if (!read.HasErrors() && !read.Set.Glyphs.empty()) {

@@ -4,8 +4,7 @@
 
 namespace {
 
-bool Fail(std::string& error, std::vector<std::uint8_t>& codes, std::size_t column, const std::string& what)
-{
+bool Fail(std::string& error, std::vector<std::uint8_t>& codes, std::size_t column, const std::string& what) {
     codes.clear();
     error = "column " + std::to_string(column) + ": " + what;
     return false;
@@ -13,8 +12,8 @@ bool Fail(std::string& error, std::vector<std::uint8_t>& codes, std::size_t colu
 
 } // namespace
 
-bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint8_t>& codes, std::string& error)
-{
+bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint8_t>& codes,
+                 std::string& error) {
     (void)rom; // TODO(rom): the ROM tables decide which characters each ROM has
     codes.clear();
     std::size_t column = 1;
@@ -28,7 +27,8 @@ bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint
                 codes.push_back(static_cast<std::uint8_t>(next - '0'));
                 i += 2;
             } else if (next == 'x') {
-                const auto value = i + 4 <= text.size() ? DigitsValue(text.substr(i + 2, 2), 16) : std::nullopt;
+                const auto value =
+                    i + 4 <= text.size() ? DigitsValue(text.substr(i + 2, 2), 16) : std::nullopt;
                 if (!value)
                     return Fail(error, codes, column, "\\x takes two hex digits (\\x00 to \\xff)");
                 codes.push_back(static_cast<std::uint8_t>(*value));

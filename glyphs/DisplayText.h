@@ -14,4 +14,5 @@ enum class TCharacterRom { A00, A02 };
 // characters, \xNN for any code, \\ for a backslash; every other character as the chosen ROM has it.
 // Returns false, with a message that names the character and its column (from 1), when the ROM lacks one
 // or an escape is damaged; codes is then left empty.
-bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint8_t>& codes, std::string& error);
+bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint8_t>& codes,
+                 std::string& error);

@@ -89,6 +89,9 @@ inline std::string FormatDiagnostic(const TDiagnostic& d) {
 struct TReadResult {
     TGlyphSet Set;
     std::vector<TDiagnostic> Diagnostics;
+    // An array with values was passed over for a size, a value or an initialiser that names a constant or
+    // is an expression: a reading that knows the sketch's macros and constants may read it.
+    bool Unresolved = false;
 
     bool HasErrors() const {
         for (const auto& d : Diagnostics) {

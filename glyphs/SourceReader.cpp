@@ -264,6 +264,9 @@ private:
             TToken next = Take();
             if (IsPunctuator(next, "="))
                 next = Take();
+            // Values follow, or the inner size of a table: worth a reading that knows the name.
+            if (IsPunctuator(next, "{") || IsPunctuator(next, "["))
+                result_.Unresolved = true;
             if (!IsPunctuator(next, "{"))
                 failure_.reset();
             PutBack(next);
@@ -317,9 +320,11 @@ private:
             return true;
         }
         if (value) {
+            result_.Unresolved = true; // perhaps a flat table, loaded 8 values at a time
             Fail(token.Line, token.Column, [] { return "it has more than 16 values"; });
             PutBack(token);
         } else if (token.Kind == TTokenKind::Identifier) {
+            result_.Unresolved = true;
             // The same look ahead whether notes are wanted or not, so that both read the same. The name is
             // quoted first: a stream's token text does not outlive the next token.
             const std::string shown = notes_ ? Shown(token) : std::string();
@@ -333,6 +338,8 @@ private:
             Fail(token.Line, token.Column, [&] { return Shown(token) + " is no integer"; });
             PutBack(token);
         } else {
+            if (IsPunctuator(token, "(") || IsPunctuator(token, "~") || IsPunctuator(token, "!"))
+                result_.Unresolved = true; // an expression
             Fail(token.Line, token.Column, [&] { return Shown(token) + " is no row value"; });
             PutBack(token);
         }
@@ -358,6 +365,7 @@ private:
             if (IsPunctuator(token, "}"))
                 return values;
             if (!IsPunctuator(token, ",")) {
+                result_.Unresolved = true; // an expression, or a cast
                 Fail(token.Line, token.Column,
                      [&] { return Shown(token) + " follows a value: only plain numbers are read"; });
                 PutBack(token);
@@ -373,6 +381,8 @@ private:
              const TToken& open) {
         const std::size_t count = values.size();
         if (declared != 0 && !DeclaredFits(declared)) {
+            if (declared > kShortGlyphRows && declared % kShortGlyphRows == 0)
+                result_.Unresolved = true; // perhaps a flat table
             Fail(open.Line, open.Column, [&] {
                 return "[" + std::to_string(declared) + "] is no glyph's size, which is " + Expected();
             });
@@ -389,6 +399,8 @@ private:
                 return v.Value >= 0 && v.Value <= kRowMask;
             }))
             return TFit::IfLoaded;
+        if (count > static_cast<std::size_t>(kShortGlyphRows) && declared == 0)
+            result_.Unresolved = true; // perhaps a flat table, loaded 8 values at a time
         Fail(open.Line, open.Column, [&] {
             return "it has " + std::to_string(count) + " value" + (count == 1 ? "" : "s") +
                    " where a glyph has " +
@@ -456,6 +468,8 @@ private:
         TToken open = Take();
         if (!IsPunctuator(open, "{")) {
             // "= ARROWS;" or "= GLYPH(...)": values from a macro, which this reader does not expand.
+            if (open.Kind == TTokenKind::Identifier)
+                result_.Unresolved = true;
             if (open.Kind == TTokenKind::Identifier && LooksLikeMacro(open.Text)) {
                 const std::string macro = Shown(open);
                 const int line = open.Line;

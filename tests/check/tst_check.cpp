@@ -1,7 +1,8 @@
 // The sketch checker: the corpus of sketches with their exact findings, the rules' finer cases on small
 // fixtures, and input that is not C++ at all. tst_checkcommand checks the generated sketches.
 #include "check/Check.h"
-#include "check/FlatTables.h"
+#include "check/IndexedGlyphs.h"
+#include "glyphs/SourceReader.h"
 
 #include <QtTest/QtTest>
 
@@ -59,8 +60,8 @@ private slots:
     void eachRuleSwitchesOffAlone();
     void rules_data();
     void rules();
-    void flatTables_data();
-    void flatTables();
+    void indexedGlyphs_data();
+    void indexedGlyphs();
     void ruleNamesRoundTrip();
     void readmeRuleTableIsTheRegistry();
     void jsonEscapesText();
@@ -386,50 +387,113 @@ void TestCheck::rules() {
     QCOMPARE(Brief(Check(source)), findings);
 }
 
-// Flat tables are characters where the sketch loads them 8 at a time, under the table's name and the block.
-void TestCheck::flatTables_data() {
+// What the source reader and the index read together: flat tables where the sketch loads them 8 at a time
+// (under the table's name and the block), and arrays whose sizes, values or initialisers are macros or
+// constant expressions (low 5 bits kept, with the reader's warning).
+void TestCheck::indexedGlyphs_data() {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QStringList>("glyphs"); // "name:first row,last row@line"
+    QTest::addColumn<QStringList>("said");   // "severity line: message", notes included
     const QByteArray table = "const uint8_t parts[] PROGMEM = {1, 2, 3, 4, 5, 6, 7, 8,\n"
                              "  9, 10, 11, 12, 13, 14, 15, 48};\n";
     const QStringList both{"parts_0:1,8@1", "parts_1:9,16@1"};
-    QTest::newRow("loaded by address")
+    QTest::newRow("flat: loaded by address")
         << table + "void f() { for (int i = 0; i < 2; i++) lcd.createChar_P(i, "
                    "parts + i * 8); }\n"
-        << both;
-    QTest::newRow("an element's address") << table + "void f() { lcd.createChar(i, &parts[8 * i]); }\n"
-                                          << both;
-    QTest::newRow("copied row by row") << table + "void f() { byte b[8]; for (int j = 0; j < 8; j++) b[j] = "
-                                                  "pgm_read_byte_near(parts + (i * 8) + "
-                                                  "j); }\n"
-                                       << both;
-    QTest::newRow("copied with memcpy_P") << table + "void f() { memcpy_P(b, parts + (i << 3), 8); }\n"
-                                          << both;
-    QTest::newRow("a size from a macro")
+        << both << QStringList{};
+    QTest::newRow("flat: an element's address") << table + "void f() { lcd.createChar(i, &parts[8 * i]); }\n"
+                                                << both << QStringList{};
+    QTest::newRow("flat: copied row by row")
+        << table + "void f() { byte b[8]; for (int j = 0; j < 8; j++) b[j] = "
+                   "pgm_read_byte_near(parts + (i * 8) + "
+                   "j); }\n"
+        << both << QStringList{};
+    QTest::newRow("flat: copied with memcpy_P") << table + "void f() { memcpy_P(b, parts + (i << 3), 8); }\n"
+                                                << both << QStringList{};
+    QTest::newRow("flat: a size from a macro")
         << QByteArray(
                "#define ROWS 8\nbyte t[2 * ROWS] = {1};\nvoid f() { lcd.createChar(1, t + ROWS * 1 * 8); }\n")
-        << QStringList{"t_0:1,0@2", "t_1:0,0@2"};
-    QTest::newRow("never loaded 8 at a time") << table + "void f() { x = parts[i]; y = parts + 3; }\n"
-                                              << QStringList{};
-    QTest::newRow("not a multiple of 8")
+        << QStringList{"t_0:1,0@2", "t_1:0,0@2"} << QStringList{};
+    QTest::newRow("flat: fixed blocks")
+        << table + "void f() { lcd.createChar(1, parts); lcd.createChar(2, parts + 8); }\n"
+        << both << QStringList{};
+    QTest::newRow("flat: declared size")
+        << QByteArray("byte t[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9};\nvoid f() { lcd.createChar(2, &t[8]); }\n")
+        << QStringList{"t_0:1,8@1", "t_1:9,0@1"} << QStringList{};
+    QTest::newRow("flat: never loaded 8 at a time")
+        << table + "void f() { x = parts[i]; y = parts + 3; }\n"
+        << QStringList{} << QStringList{"note 1: 'parts' is not read: it has 16 values where a glyph has 8"};
+    QTest::newRow("flat: not a multiple of 8")
         << QByteArray("byte t[] = {1, 2, 3, 4, 5, 6, 7, 8, 9};\nvoid f() { g(t + i * 8); }\n")
+        << QStringList{} << QStringList{"note 1: 't' is not read: it has 9 values where a glyph has 8"};
+    QTest::newRow("flat: filled at run time")
+        << QByteArray("byte t[16];\nvoid f() { t[i] = 3; lcd.createChar(0, t + i * 8); }\n") << QStringList{}
+        << QStringList{"note 1: 't' is not read: it is filled at run time, so its characters are not in the "
+                       "source"};
+
+    QTest::newRow("macro: a brace list as the initialiser")
+        << QByteArray("#define ARROWS {{4, 14, 21, 4, 4, 4, 4, 0}, \\\n"
+                      "                {0, 4, 4, 4, 4, 21, 14, 4}}\n"
+                      "byte arrows[2][8] = ARROWS;\n")
+        << QStringList{"arrows_0:4,0@3", "arrows_1:0,4@3"} << QStringList{};
+    QTest::newRow("macro: one row a macro")
+        << QByteArray("#define UP {4, 14, 21, 4, 4, 4, 4, 0}\nbyte up[8] = UP;\n") << QStringList{"up:4,0@2"}
         << QStringList{};
-    QTest::newRow("filled at run time")
-        << QByteArray("byte t[16];\nvoid f() { t[i] = 3; lcd.createChar(0, t + i * 8); }\n") << QStringList{};
+    QTest::newRow("macro: a size")
+        << QByteArray(
+               "#define ROWS 8\nbyte g[ROWS] = {1, 2, 3, 4, 5, 6, 7, 8};\nbyte h[2][ROWS] = {{1}, {2}};\n")
+        << QStringList{"g:1,8@2", "h_0:1,0@3", "h_1:2,0@3"}
+        << QStringList{"warning 3: 'h_0' has 1 value for [8]: the rest are 0, as C fills them",
+                       "warning 3: 'h_1' has 1 value for [8]: the rest are 0, as C fills them"};
+    QTest::newRow("macro: a table's size")
+        << QByteArray(
+               "#define COUNT 2\nconst PROGMEM uint8_t map[COUNT][8] = {\n  {1, 0, 0, 0, 0, 0, 0, 2},\n"
+               "  {3, 0, 0, 0, 0, 0, 0, 4}};\n")
+        << QStringList{"map_0:1,2@2", "map_1:3,4@2"} << QStringList{};
+    QTest::newRow("macro: values")
+        << QByteArray(
+               "#define ON 0b11111\n#define HALF (ON >> 1)\nbyte g[8] = {ON, HALF, 0, 0, 0, 0, 0, ON};\n")
+        << QStringList{"g:31,31@3"} << QStringList{};
+    QTest::newRow("macro: function-like stays unread")
+        << QByteArray("#define ROW(a) (a)\nbyte g[8] = {ROW(1), 0, 0, 0, 0, 0, 0, 0};\n") << QStringList{}
+        << QStringList{"note 2: 'g' is not read: 'ROW' is a function-like macro"};
+    QTest::newRow("expression: ~, & and |")
+        << QByteArray("byte g[8] = {~0b00100, 0x1F & ~0x04, (1 << 4) | 1, 0, 0, 0, 0, 0};\n")
+        << QStringList{"g:27,0@1"}
+        << QStringList{"warning 1: value -5 (row 0 of 'g') is outside 0-31: the display shows bits 0-4 only, "
+                       "read as 27"};
+    QTest::newRow("expression: plain arrays stay the reader's")
+        << QByteArray("byte g[8] = {1, 2, 3, 4, 5, 6, 7, 8};\nbyte h[8] = {1 + 1, 2, 3, 4, 5, 6, 7, 8};\n")
+        << QStringList{"g:1,8@1", "h:2,8@2"} << QStringList{};
+    QTest::newRow("expression: not a glyph's size")
+        << QByteArray("byte g[9] = {1 | 2, 2, 3, 4, 5, 6, 7, 8, 9};\n") << QStringList{}
+        << QStringList{"note 1: 'g' is not read: '|' follows a value: only plain numbers are read"};
 }
 
-void TestCheck::flatTables() {
+void TestCheck::indexedGlyphs() {
     QFETCH(QByteArray, source);
     QFETCH(QStringList, glyphs);
+    QFETCH(QStringList, said);
+    const std::string_view text(source.constData(), static_cast<std::size_t>(source.size()));
+    TReadResult read = ReadSourceArrays(text, "t.ino", TSourceReadOptions{kShortGlyphRows, true});
+    AddIndexedGlyphs(read, text, "t.ino", true);
     QStringList found;
-    for (const auto& glyph : FlatTableGlyphs(
-             std::string_view(source.constData(), static_cast<std::size_t>(source.size())), "t.ino"))
+    for (const auto& glyph : read.Set.Glyphs)
         found << QStringLiteral("%1:%2,%3@%4")
                      .arg(QString::fromStdString(glyph.Name))
                      .arg(glyph.Rows.front())
                      .arg(glyph.Rows.back())
                      .arg(glyph.Where.Line);
     QCOMPARE(found, glyphs);
+    QStringList messages;
+    for (const auto& d : read.Diagnostics)
+        messages << QStringLiteral("%1 %2: %3")
+                        .arg(d.Severity == TDiagnostic::TSeverity::Note      ? "note"
+                             : d.Severity == TDiagnostic::TSeverity::Warning ? "warning"
+                                                                             : "error")
+                        .arg(d.Where.Line)
+                        .arg(QString::fromStdString(d.Message));
+    QCOMPARE(messages, said);
 }
 
 void TestCheck::ruleNamesRoundTrip() {

@@ -1,0 +1,226 @@
+#include "check/IndexedGlyphs.h"
+
+#include "check/SketchIndex.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace {
+
+constexpr std::size_t kRows = kShortGlyphRows;
+
+// "i * 8", "8 * i", "i << 3" among [begin, end): a block of 8 chosen by a counter.
+bool StepsByEight(const TSketchIndex& index, std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+        const bool times = index.Is(k, "*");
+        const bool shift = index.Is(k, "<<");
+        if (!times && !shift)
+            continue;
+        const std::int64_t step = times ? 8 : 3;
+        if (index.Value(k + 1, k + 2) == step || (times && k > begin && index.Value(k - 1, k) == step))
+            return true;
+    }
+    return false;
+}
+
+// X in name + X or &name[X]: a block of 8 chosen by a counter, or a fixed block past the first.
+bool SelectsBlock(const TSketchIndex& index, std::size_t begin, std::size_t end) {
+    const auto offset = index.Value(begin, end);
+    return offset ? *offset > 0 && *offset % static_cast<std::int64_t>(kRows) == 0
+                  : StepsByEight(index, begin, end);
+}
+
+// Whether the table is used 8 values at a time somewhere: name + X or &name[X], X selecting a block.
+bool LoadedByEights(const TSketchIndex& index, const TArray& array) {
+    for (std::size_t k = 0; k + 1 < index.Size(); ++k) {
+        if (k == array.Token || !index.IsIdentifier(k) || index.Text(k) != array.Name)
+            continue;
+        if (index.Is(k + 1, "[")) {
+            const std::size_t close = index.Match(k + 1);
+            if (close < index.Size() && SelectsBlock(index, k + 2, close))
+                return true;
+        } else if (index.Is(k + 1, "+")) {
+            // The offset runs to the end of the argument.
+            std::size_t end = k + 2;
+            while (end < index.Size() && end < k + 40 && !index.Is(end, ",") && !index.Is(end, ";") &&
+                   !(index.Is(end, ")") && index.Match(end) < k))
+                end = index.Is(end, "(") || index.Is(end, "[") ? index.Match(end) + 1 : end + 1;
+            if (SelectsBlock(index, k + 2, std::min(end, index.Size())))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool AllKnown(const std::vector<std::optional<long long>>& values) {
+    return std::all_of(values.begin(), values.end(), [](const auto& v) { return v.has_value(); });
+}
+
+// Whether a create call anywhere loads the array (its name among the glyph argument's words).
+bool Loaded(const TSketchIndex& index, const TArray& array) {
+    for (const auto& function : index.Functions()) {
+        for (const auto& call : function.Calls) {
+            if (!index.IsCreate(call) || call.Args.size() < 2)
+                continue;
+            for (std::size_t k = call.Args[1].first; k < call.Args[1].second; ++k) {
+                if (index.IsIdentifier(k) && index.Text(k) == array.Name)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+class TIndexedReader {
+public:
+    TIndexedReader(TReadResult& read, const TSketchIndex& index, const std::string& fileName, bool notes)
+        : read_(read), index_(index), file_(fileName), notes_(notes) {
+        for (const auto& glyph : read.Set.Glyphs)
+            names_.insert(glyph.Name);
+    }
+
+    void Read() {
+        std::set<std::string> done;
+        for (const TArray* array : index_.AllArrays()) {
+            if (done.contains(array->Name))
+                continue;
+            const bool taken = array->TwoDimensional ? TakeTable(*array) : TakeArray(*array);
+            if (taken)
+                done.insert(array->Name);
+        }
+    }
+
+private:
+    TSourceLocation Where(const TArray& array) const {
+        const TToken at = index_.At(array.Token);
+        return {file_, at.Line, at.Column};
+    }
+
+    void Warn(const TArray& array, std::string message) {
+        read_.Diagnostics.push_back({TDiagnostic::TSeverity::Warning, Where(array), std::move(message)});
+    }
+
+    // The reader's own note on the array ("'name' is not read: ...") no longer holds.
+    void DropNotes(const std::string& name) {
+        const std::string prefix = "'" + name + "' is not read";
+        std::erase_if(read_.Diagnostics, [&](const TDiagnostic& d) {
+            return d.Severity == TDiagnostic::TSeverity::Note && d.Message.starts_with(prefix);
+        });
+    }
+
+    std::uint8_t Row(const TArray& array, const std::string& name, std::size_t row, long long value) {
+        const auto shown = static_cast<std::uint8_t>(static_cast<unsigned long long>(value) & kRowMask);
+        if (value < 0 || value > kRowMask) {
+            Warn(array, "value " + std::to_string(value) + " (row " + std::to_string(row) + " of '" + name +
+                            "') is outside 0-31: the display shows bits 0-4 only, read as " +
+                            std::to_string(shown));
+        }
+        return shown;
+    }
+
+    void Add(const TArray& array, std::string name, const std::vector<std::optional<long long>>& values,
+             std::size_t first, bool warnRows) {
+        TGlyph glyph;
+        glyph.Where = Where(array);
+        for (std::size_t row = 0; row < kRows; ++row) {
+            const std::size_t i = first + row;
+            if (i < values.size())
+                glyph.Rows[row] = warnRows ? Row(array, name, row, *values[i])
+                                           : static_cast<std::uint8_t>(*values[i] & kRowMask);
+        }
+        glyph.Name = std::move(name);
+        names_.insert(glyph.Name);
+        read_.Set.Glyphs.push_back(std::move(glyph));
+    }
+
+    void FewerValues(const TArray& array, const std::string& name, std::size_t count, long long declared) {
+        Warn(array, "'" + name + "' has " + std::to_string(count) + " value" + (count == 1 ? "" : "s") +
+                        " for [" + std::to_string(declared) + "]: the rest are 0, as C fills them");
+    }
+
+    // One character, or a flat table of several.
+    bool TakeArray(const TArray& array) {
+        if (array.Rows.size() != 1) {
+            if (notes_ && array.Rows.empty() && array.Written && (array.Size == 8 || array.Size % 8 == 0) &&
+                !names_.contains(array.Name) && Loaded(index_, array))
+                read_.Diagnostics.push_back({TDiagnostic::TSeverity::Note, Where(array),
+                                             "'" + array.Name +
+                                                 "' is not read: it is filled at run time, so its characters "
+                                                 "are not in the source"});
+            return false;
+        }
+        const auto& values = array.Rows[0];
+        if (!AllKnown(values) || names_.contains(array.Name))
+            return false;
+        if (array.Size == static_cast<long long>(kRows) || (array.Size == -1 && values.size() == kRows)) {
+            if (values.size() > kRows)
+                return false;
+            if (values.size() < kRows)
+                FewerValues(array, array.Name, values.size(), array.Size);
+            DropNotes(array.Name);
+            Add(array, array.Name, values, 0, true);
+            return true;
+        }
+        using E = TArray::TElement;
+        if (array.Written || names_.contains(array.Name + "_0") ||
+            (array.Element != E::Bytes && array.Element != E::Chars && array.Element != E::SignedChars))
+            return false;
+        const std::size_t count = array.Size > 0 ? static_cast<std::size_t>(array.Size) : values.size();
+        if (count < 2 * kRows || count % kRows != 0 || values.size() > count ||
+            std::any_of(values.begin(), values.end(), [](const auto& v) { return *v < -128 || *v > 255; }) ||
+            !LoadedByEights(index_, array))
+            return false;
+        DropNotes(array.Name);
+        for (std::size_t block = 0; block < count / kRows; ++block)
+            Add(array, array.Name + "_" + std::to_string(block), values, block * kRows, false);
+        return true;
+    }
+
+    // name[N][8]: one character a row, named name_0, name_1, ...
+    bool TakeTable(const TArray& array) {
+        if (array.InnerSize != static_cast<long long>(kRows) || array.Rows.empty() ||
+            names_.contains(array.Name + "_0") ||
+            std::any_of(array.Rows.begin(), array.Rows.end(),
+                        [](const auto& row) { return row.empty() || row.size() > kRows || !AllKnown(row); }))
+            return false;
+        DropNotes(array.Name);
+        for (std::size_t i = 0; i < array.Rows.size(); ++i) {
+            const std::string name = array.Name + "_" + std::to_string(i);
+            if (array.Rows[i].size() < kRows)
+                FewerValues(array, name, array.Rows[i].size(), array.InnerSize);
+            Add(array, name, array.Rows[i], 0, true);
+        }
+        return true;
+    }
+
+    TReadResult& read_;
+    const TSketchIndex& index_;
+    const std::string& file_;
+    bool notes_;
+    std::set<std::string, std::less<>> names_;
+};
+
+} // namespace
+
+void AddIndexedGlyphs(TReadResult& read, std::string_view text, const std::string& fileName, bool notes) {
+    if (read.HasErrors() || read.Set.Height != kShortGlyphRows)
+        return;
+    // A buffer filled at run time is worth the index only for its note.
+    const bool buffers = notes && text.find("createChar") != std::string_view::npos;
+    if (!read.Unresolved && !buffers)
+        return;
+    const std::array files{TSketchSource{fileName, text}};
+    const TSketchIndex index(files);
+    if (!index.Error().empty())
+        return;
+    const std::size_t before = read.Set.Glyphs.size();
+    TIndexedReader(read, index, fileName, notes).Read();
+    if (read.Set.Glyphs.size() != before) {
+        // In the order of the text, as the reader gives its own.
+        std::stable_sort(
+            read.Set.Glyphs.begin(), read.Set.Glyphs.end(), [](const TGlyph& a, const TGlyph& b) {
+                return std::pair(a.Where.Line, a.Where.Column) < std::pair(b.Where.Line, b.Where.Column);
+            });
+    }
+}

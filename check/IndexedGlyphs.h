@@ -1,0 +1,17 @@
+// Characters that only the sketch index reads, added to what the source reader read: flat tables (one
+// array of 8 x N values loaded 8 at a time: table + i * 8, &table[i * 8], a copy of table + i * 8), and
+// arrays whose size, values or initialiser come from macros or constant expressions.
+#pragma once
+
+#include "glyphs/Glyph.h"
+
+#include <string>
+#include <string_view>
+
+// Adds to `read` (the source reader's result for the same text) the characters of the text that the
+// sketch index reads and the reader did not: flat tables, named after the table and the block (`parts_0`,
+// `parts_1`, ...), and arrays with macros or expressions, named as the reader names arrays; rows kept to
+// their low 5 bits, with the reader's warnings. The reader's notes on arrays read now are dropped; with
+// `notes`, a buffer that is loaded but filled at run time gets one. Only for 5 x 8 glyphs, and only when a
+// quick look finds something the reader could not read: otherwise `read` is left as it is.
+void AddIndexedGlyphs(TReadResult& read, std::string_view text, const std::string& fileName, bool notes);
