@@ -214,13 +214,11 @@ void AddIndexedGlyphs(TReadResult& read, std::string_view text, const std::strin
     const TSketchIndex index(files);
     if (!index.Error().empty())
         return;
-    const std::size_t before = read.Set.Glyphs.size();
     TIndexedReader(read, index, fileName, notes).Read();
-    if (read.Set.Glyphs.size() != before) {
-        // In the order of the text, as the reader gives its own.
-        std::stable_sort(
-            read.Set.Glyphs.begin(), read.Set.Glyphs.end(), [](const TGlyph& a, const TGlyph& b) {
-                return std::pair(a.Where.Line, a.Where.Column) < std::pair(b.Where.Line, b.Where.Column);
-            });
-    }
+    // In the order of the text, as the reader gives its own.
+    const auto byPlace = [](const auto& a, const auto& b) {
+        return std::pair(a.Where.Line, a.Where.Column) < std::pair(b.Where.Line, b.Where.Column);
+    };
+    std::stable_sort(read.Set.Glyphs.begin(), read.Set.Glyphs.end(), byPlace);
+    std::stable_sort(read.Diagnostics.begin(), read.Diagnostics.end(), byPlace);
 }
