@@ -1,6 +1,9 @@
 // Any bytes as a sketch for the checker: it ends, every finding points into the text in order, the
-// findings format, and a rule switched off reports nothing.
+// findings format, and a rule switched off reports nothing. The characters that show reads through the
+// same index: rows of 0-31, each at a line of the text.
 #include "check/Check.h"
+#include "check/IndexedGlyphs.h"
+#include "glyphs/SourceReader.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -28,6 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (FindingsToJson(findings).empty())
         std::abort();
+    TReadResult read = ReadSourceArrays(text, "fuzz.ino", TSourceReadOptions{kShortGlyphRows, true});
+    AddIndexedGlyphs(read, text, "fuzz.ino", true);
+    for (const auto& glyph : read.Set.Glyphs) {
+        if (glyph.Where.Line < 1 || glyph.Where.Line > lines || glyph.Rows.size() != kShortGlyphRows ||
+            std::any_of(glyph.Rows.begin(), glyph.Rows.end(), [](auto row) { return row > kRowMask; }))
+            std::abort();
+    }
     if (!findings.empty()) {
         TCheckOptions options;
         options.Disable(findings.front().Rule);
