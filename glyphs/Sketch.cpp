@@ -443,7 +443,7 @@ private:
     }
 
     // Each line from its start: runs of printable ASCII as one print("..."), every other code (the custom
-    // characters' 0-15, the ROM's codes from 0x80) by write(byte(n)), so that no string holds a zero byte.
+    // characters' 0-15, the ROM's codes from 0x7E) by write(byte(n)), so that no string holds a zero byte.
     void ShowText() {
         Code("// The text: print() writes a string's bytes as codes; the custom characters and the ROM's "
              "codes");
@@ -458,9 +458,11 @@ private:
                 run.clear();
             };
             for (const std::uint8_t code : options_.Text[line]) {
-                if (code >= 0x20 && code < 0x7F) {
-                    // A backslash and a quote need an escape; "??" could start a trigraph.
-                    if (code == '\\' || code == '"' || (code == '?' && !run.empty() && run.back() == '?'))
+                // 0x5C and 0x7E are the yen sign and an arrow in ROM A00: written by code, the string reads
+                // as the display shows it.
+                if (code >= 0x20 && code < 0x7E && code != '\\') {
+                    // A quote needs an escape; "??" could start a trigraph.
+                    if (code == '"' || (code == '?' && !run.empty() && run.back() == '?'))
                         run += '\\';
                     run += static_cast<char>(code);
                     continue;
