@@ -5,10 +5,13 @@
 #include <CLI/CLI.hpp>
 
 void AddTextOptions(CLI::App& command, std::vector<std::string>& lines, std::string& rom) {
-    command.add_option("--text", lines,
-                       "A line of text on the display (repeat for each line): \\0 to \\7 show the custom "
-                       "characters, \\xNN any code, and the ROM's characters (°, ¥, →, Greek, katakana, "
-                       "accented letters) stand as themselves");
+    command
+        .add_option("--text", lines,
+                    "A line of text on the display (repeat for each line): \\0 to \\7 show the custom "
+                    "characters, \\xNN any code, and the ROM's characters (°, ¥, →, Greek, katakana, "
+                    "accented letters) stand as themselves")
+        // One line per --text: a FILE after it is no second line.
+        ->allow_extra_args(false);
     command
         .add_option("--rom", rom,
                     "The controller's character ROM: a00 (Japanese standard, the default) or "

@@ -28,4 +28,5 @@ std::optional<TGlyphSet> LoadScreenText(const std::vector<std::string>& lines, c
                                         const TGlyphSet& set, int columns, int displayLines,
                                         const TCliContext& context);
 
+// The ROM a --rom value names (checked when the option was read).
 TCharacterRom RomOption(const std::string& rom);

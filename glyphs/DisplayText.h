@@ -12,9 +12,10 @@
 enum class TCharacterRom { A00, A02 };
 
 // The codes of one line of text: \0 to \7 (and \x08 to \x0f, which show the same slots) for the custom
-// characters, \xNN for any code, \\ for a backslash; every other character as the chosen ROM has it.
+// characters, \xNN for any code, \\ for a backslash (which A00 lacks); every other character as the
+// chosen ROM has it (RomCodeOf).
 // Returns false, with a message that names the character and its column (from 1), when the ROM lacks one
-// or an escape is damaged; codes is then left empty.
+// (with the nearest characters it has, and their codes) or an escape is damaged; codes is then left empty.
 bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint8_t>& codes,
                  std::string& error);
 

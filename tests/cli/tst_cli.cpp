@@ -151,8 +151,9 @@ void TestCli::commands_data() {
         << QByteArray("###.. .....\n#.#.. .#.#.\n###.. #####\n..... #####\n..... .###.\n..... ..#..\n"
                       "..... .....\n..... .....\n")
         << QByteArray() << QString() << QString();
+    // A FILE after --text LINE is no second line of text.
     QTest::newRow("show --text naming a slot with no glyph")
-        << QStringList{"show", "heart.ino", "--text", "ok \\1"} << QByteArray() << 1 << QByteArray()
+        << QStringList{"show", "--text", "ok \\1", "heart.ino"} << QByteArray() << 1 << QByteArray()
         << QByteArray(
                "glyphkiln-cli: error: --text: line 1: column 4: code 1 names custom character 2, but 1 "
                "glyph is loaded\n")
