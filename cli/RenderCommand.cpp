@@ -4,12 +4,14 @@
 #include "cli/Inputs.h"
 #include "cli/Output.h"
 #include "cli/Picture.h"
+#include "cli/TextOption.h"
 #include "glyphs/Sketch.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,8 @@ struct TRenderOptions {
     std::string Size = "16x2";
     std::string Scheme = std::string(kSchemes[0].Caption);
     int Scale = 6;
+    std::vector<std::string> Text; // one per display line: the screen shows it, the ROM's characters too
+    std::string Rom = "a00";
 };
 
 // "White on Blue", "white on blue" and "white-on-blue" all name the first scheme.
@@ -48,13 +52,22 @@ int RunRender(const TRenderOptions& options, TCliContext& context) {
     picture.Lines = size.Value->Rows;
     picture.Scheme = *FindScheme(options.Scheme);
     picture.Scale = options.Scale;
+    TGlyphSet shown;
+    if (!options.Text.empty()) {
+        const auto screen = LoadScreenText(options.Text, options.Rom, loaded.Set, size.Value->Columns,
+                                           size.Value->Rows, context);
+        if (!screen)
+            return kExitBadInput;
+        shown = *screen;
+    }
     const auto cells = static_cast<std::size_t>(picture.Columns * picture.Lines);
-    if (loaded.Set.Glyphs.size() > cells) {
+    if (options.Text.empty() && loaded.Set.Glyphs.size() > cells) {
         context.Err << "glyphkiln-cli: warning: " << loaded.Set.Glyphs.size() << " glyphs on a display of "
                     << cells << " characters: the first " << cells << " are shown\n";
     }
+    const TGlyphSet& drawn = options.Text.empty() ? loaded.Set : shown;
     const bool svg = EndsWith(options.Output, ".svg");
-    const std::string bytes = svg ? RenderSvg(loaded.Set, picture) : RenderPng(loaded.Set, picture);
+    const std::string bytes = svg ? RenderSvg(drawn, picture) : RenderPng(drawn, picture);
     if (bytes.empty()) {
         context.Error("cannot make the picture");
         return kExitBadInput;
@@ -98,5 +111,6 @@ void AddRenderCommand(CLI::App& app, TCliContext& context) {
             "SCHEME");
     render->add_option("--scale", options->Scale, "Pixels from one dot to the next (default 6)")
         ->check(CLI::Range(2, 64));
+    AddTextOptions(*render, options->Text, options->Rom);
     render->callback([options, &context] { context.ExitCode = RunRender(*options, context); });
 }

@@ -2,6 +2,8 @@
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
 #include "cli/Output.h"
+#include "cli/TextOption.h"
+#include "glyphs/Sketch.h"
 #include "glyphs/TextDrawing.h"
 
 #include <CLI/CLI.hpp>
@@ -11,6 +13,8 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,9 @@ struct TShowOptions {
     TInputOptions Input;
     bool Ascii = false;
     int Width = 0;
+    std::vector<std::string> Text; // one per display line: the display is drawn showing it
+    std::string Rom = "a00";
+    std::string Size = "16x2";
 };
 
 int TerminalWidth() {
@@ -36,6 +43,15 @@ int RunShow(const TShowOptions& options, TCliContext& context) {
     const auto loaded = LoadGlyphs(options.Input, context);
     if (loaded.Status != TLoadStatus::Ok)
         return ExitCodeFor(loaded.Status);
+    if (!options.Text.empty()) {
+        const auto size = ParseDisplaySize(options.Size);
+        const auto cells = LoadScreenText(options.Text, options.Rom, loaded.Set, size.Value->Columns,
+                                          size.Value->Rows, context);
+        if (!cells)
+            return kExitBadInput;
+        const std::string text = DrawDisplay(*cells, size.Value->Columns, options.Ascii);
+        return WriteOutput("-", text, context) ? kExitOk : kExitBadInput;
+    }
     if (loaded.Set.Glyphs.empty()) {
         context.Err << "glyphkiln-cli: no glyphs found\n";
         return kExitOk;
@@ -61,5 +77,9 @@ void AddShowCommand(CLI::App& app, TCliContext& context) {
     show->add_option("--width", options->Width,
                      "Columns to fill (default: the terminal's, or $COLUMNS, or 80)")
         ->check(CLI::Range(1, 10000));
+    AddTextOptions(*show, options->Text, options->Rom);
+    show->add_option("--size", options->Size,
+                     "With --text: characters per line and lines, e.g. 16x2 (the default), 20x4")
+        ->check([](const std::string& text) { return ParseDisplaySize(text).Error; }, "CxL");
     show->callback([options, &context] { context.ExitCode = RunShow(*options, context); });
 }

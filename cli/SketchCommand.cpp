@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
 #include "cli/Output.h"
+#include "cli/TextOption.h"
 #include "glyphs/Printable.h"
 #include "glyphs/Sketch.h"
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,8 @@ struct TSketchArguments {
     std::string Pins;
     std::string Storage = "plain";
     std::string Output = "-";
+    std::vector<std::string> Text; // one per display line, shown in place of the glyphs in a row
+    std::string Rom = "a00";
 };
 
 // The options' values, or a usage error (exit status 2) before any file is read.
@@ -96,6 +100,13 @@ int RunSketch(const TSketchArguments& arguments, const TCliContext& context) {
         options.Origin += file == "-" ? "standard input"
                                       : PrintableInComment(std::filesystem::path(file).filename().string());
     }
+    if (!arguments.Text.empty()) {
+        const auto screen = ReadScreenText(arguments.Text, arguments.Rom, loaded.Set, options.Size.Columns,
+                                           options.Size.Rows, context);
+        if (!screen)
+            return kExitBadInput;
+        options.Text = screen->Lines;
+    }
     const TSketch sketch = MakeSketch(loaded.Set, options);
     if (!sketch.Ok()) {
         context.Error(sketch.Error);
@@ -146,5 +157,6 @@ void AddSketchCommand(CLI::App& app, TCliContext& context) {
             "-o,--output", arguments->Output,
             "Write the sketch to FILE, replaced only when its content changes (default: standard output)")
         ->check(CheckOutputName, "FILE");
+    AddTextOptions(*command, arguments->Text, arguments->Rom);
     command->callback([arguments, &context] { context.ExitCode = RunSketch(*arguments, context); });
 }

@@ -424,6 +424,10 @@ private:
         }
         if (tall_)
             Code("// A 5 x 10 character's code is its first slot: 0, 2, 4, 6.");
+        if (!options_.Text.empty()) {
+            ShowText();
+            return;
+        }
         const int step = tall_ ? 2 : 1;
         int column = 0;
         int line = 0;
@@ -435,6 +439,45 @@ private:
             Code("lcd.write(byte(" + std::to_string(static_cast<int>(i) * step) + ")); // " +
                  set_.Glyphs[i].Name);
             ++column;
+        }
+    }
+
+    // Each line from its start: runs of printable ASCII as one print("..."), every other code (the custom
+    // characters' 0-15, the ROM's codes from 0x7E) by write(byte(n)), so that no string holds a zero byte.
+    void ShowText() {
+        Code("// The text: print() writes a string's bytes as codes; the custom characters and the ROM's "
+             "codes");
+        Code("// beyond ASCII are written one by one.");
+        for (std::size_t line = 0; line < options_.Text.size(); ++line) {
+            if (line > 0)
+                Code("lcd.setCursor(0, " + std::to_string(line) + ");");
+            std::string run;
+            const auto flush = [&] {
+                if (!run.empty())
+                    Code("lcd.print(\"" + run + "\");");
+                run.clear();
+            };
+            for (const std::uint8_t code : options_.Text[line]) {
+                // 0x5C and 0x7E are the yen sign and an arrow in ROM A00: written by code, the string reads
+                // as the display shows it.
+                if (code >= 0x20 && code < 0x7E && code != '\\') {
+                    // A quote needs an escape; "??" could start a trigraph.
+                    if (code == '"' || (code == '?' && !run.empty() && run.back() == '?'))
+                        run += '\\';
+                    run += static_cast<char>(code);
+                    continue;
+                }
+                flush();
+                std::string comment;
+                if (code < 0x10) {
+                    const auto slot = static_cast<std::size_t>(code & 7);
+                    const auto index = tall_ ? slot / 2 : slot;
+                    if (index < set_.Glyphs.size())
+                        comment = " // " + set_.Glyphs[index].Name;
+                }
+                Code("lcd.write(byte(" + std::to_string(code) + "));" + comment);
+            }
+            flush();
         }
     }
 

@@ -5,10 +5,12 @@
 #include "glyphs/Glyph.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 struct TLcdLibraryInfo;
 
@@ -59,6 +61,9 @@ struct TSketchOptions {
     TSketchStorage Storage = TSketchStorage::Plain;
     // What the glyphs came from, named in the sketch's first comment; may be empty.
     std::string Origin;
+    // Lines of text to show in place of the glyphs one after another: each line's codes (TextToCodes), from
+    // the start of the display's line of the same number.
+    std::vector<std::vector<std::uint8_t>> Text;
 };
 
 // The sketch, or why there is none.

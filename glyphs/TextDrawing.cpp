@@ -95,3 +95,56 @@ std::string ListGlyphs(const TGlyphSet& set) {
     }
     return out;
 }
+
+std::string DrawDisplay(const TGlyphSet& cells, int columns, bool ascii) {
+    if (columns <= 0 || cells.Glyphs.empty())
+        return {};
+    const auto perLine = static_cast<std::size_t>(columns);
+    const std::size_t lines = (cells.Glyphs.size() + perLine - 1) / perLine;
+    const int height = cells.Height;
+    // Rows of dots of the whole display, a blank row between display lines; each row's cells apart by one.
+    std::vector<std::vector<int>> dots; // -1 gap, 0 unlit, 1 lit
+    for (std::size_t line = 0; line < lines; ++line) {
+        if (line > 0)
+            dots.emplace_back(perLine * (kGlyphCols + 1) - 1, -1);
+        for (int row = 0; row < height; ++row) {
+            std::vector<int> dotRow;
+            for (std::size_t column = 0; column < perLine; ++column) {
+                if (column > 0)
+                    dotRow.push_back(-1);
+                const auto index = line * perLine + column;
+                for (int col = 0; col < kGlyphCols; ++col)
+                    dotRow.push_back(index < cells.Glyphs.size() && cells.Glyphs[index].Lit(row, col) ? 1
+                                                                                                      : 0);
+            }
+            dots.push_back(std::move(dotRow));
+        }
+    }
+    const std::size_t width = dots.front().size();
+    std::string out;
+    if (ascii) {
+        for (const auto& dotRow : dots) {
+            std::string text;
+            for (const int dot : dotRow)
+                text += dot < 0 ? ' ' : dot ? '#' : '.';
+            text.erase(text.find_last_not_of(' ') + 1);
+            out += text + '\n';
+        }
+        return out;
+    }
+    std::string edge;
+    for (std::size_t i = 0; i < width; ++i)
+        edge += "\u2500";
+    out += "\u250c" + edge + "\u2510\n";
+    for (std::size_t row = 0; row < dots.size(); row += 2) {
+        std::string text = "\u2502";
+        for (std::size_t i = 0; i < width; ++i) {
+            const bool top = dots[row][i] > 0;
+            const bool bottom = row + 1 < dots.size() && dots[row + 1][i] > 0;
+            text += top && bottom ? "\u2588" : top ? "\u2580" : bottom ? "\u2584" : " ";
+        }
+        out += text + "\u2502\n";
+    }
+    out += "\u2514" + edge + "\u2518\n";
+    return out;
+}

@@ -15,3 +15,8 @@ std::string DrawGlyphs(const TGlyphSet& set, const TDrawingOptions& options);
 
 // "name  FILE:LINE  v0, v1, ..." for each glyph, the names and places aligned.
 std::string ListGlyphs(const TGlyphSet& set);
+
+// A whole display as text: cells holds every character cell, columns per line, line by line (ScreenCells).
+// Half blocks in one frame, a blank column between characters and a blank line between display lines; or
+// '#' and '.' with the same gaps.
+std::string DrawDisplay(const TGlyphSet& cells, int columns, bool ascii);

@@ -113,6 +113,7 @@ private slots:
     void headerCompiles();
     void pngShowsTheGlyphsInTheScheme();
     void svgHoldsEveryDot();
+    void pngShowsTextBesideTheGlyphs();
 
 private:
     QTemporaryDir dir_;
@@ -145,6 +146,25 @@ void TestCli::commands_data() {
                       "\u2502     \u2502\n"
                       "\u2514\u2500\u2500\u2500\u2500\u2500\u2518\n")
         << QByteArray() << QString() << QString();
+    QTest::newRow("show --text: the display with ROM and custom characters")
+        << QStringList{"show", "--ascii", "heart.ino", "--text", "°\\0", "--size", "2x1"} << QByteArray() << 0
+        << QByteArray("###.. .....\n#.#.. .#.#.\n###.. #####\n..... #####\n..... .###.\n..... ..#..\n"
+                      "..... .....\n..... .....\n")
+        << QByteArray() << QString() << QString();
+    // A FILE after --text LINE is no second line of text.
+    QTest::newRow("show --text naming a slot with no glyph")
+        << QStringList{"show", "--text", "ok \\1", "heart.ino"} << QByteArray() << 1 << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: --text: line 1: column 4: code 1 names custom character 2, but 1 "
+               "glyph is loaded\n")
+        << QString() << QString();
+    QTest::newRow("render --text too long for the display")
+        << QStringList{"render", "heart.ino", "--text", "abc", "--size", "2x1", "-o", "t.png"} << QByteArray()
+        << 1 << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: --text: line 1: column 3 does not fit: the line has 3 characters, "
+               "the display 2 columns\n")
+        << QString() << QString();
     QTest::newRow("show side by side, ascii, wrapped at the width")
         << QStringList{"show", "--ascii", "--width", "12", "heart.ino", "bar.glyphs", "-"}
         << QByteArray(kBarGlyphs) << 0
@@ -753,6 +773,39 @@ void TestCli::svgHoldsEveryDot() {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(rects, 2 + 2 * 40); // bezel, glass, and every dot of two cells
     QCOMPARE(fills.last(), ColorOf(kSchemes[0].Text).name());
+}
+
+// --text: the ROM's characters from the chosen table, the custom character from the file, in their cells.
+void TestCli::pngShowsTextBesideTheGlyphs() {
+    const QString png = dir_.filePath("text.png");
+    const TRun run = RunCli({"render", "heart.ino", "--text", "\\\\\\0", "--rom", "a02", "--text", "¥",
+                             "--size", "2x2", "--scale", "4", "-o", png},
+                            {}, dir_.path());
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.Err, QByteArray());
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    TPictureOptions options;
+    options.Columns = 2;
+    options.Lines = 2;
+    options.Scale = 4;
+    const auto g = PictureGeometry(kShortGlyphRows, options);
+    QCOMPARE(image.size(), QSize(g.Width, g.Height));
+    const QColor lit = ColorOf(kSchemes[0].Text);
+    auto at = [&](int line, int column, int row, int col) {
+        return image.pixelColor(g.DotX(column, col) + g.DotSize / 2, g.DotY(line, row) + g.DotSize / 2) ==
+               lit;
+    };
+    // A02's backslash: row 2 #...., row 6 ....# (A00 has the yen sign there).
+    QVERIFY(at(0, 0, 2, 0) && !at(0, 0, 2, 4) && at(0, 0, 6, 4) && !at(0, 0, 0, 0));
+    // The heart: row 1 .#.#.
+    QVERIFY(at(0, 1, 1, 1) && !at(0, 1, 1, 0));
+    // A02's yen sign at 0xA5: row 1 #...#, and the cell after the line's end blank.
+    QVERIFY(at(1, 0, 1, 0) && at(1, 0, 1, 4) && !at(1, 0, 1, 2));
+    for (int row = 0; row < kShortGlyphRows; ++row) {
+        for (int col = 0; col < kGlyphCols; ++col)
+            QVERIFY(!at(1, 1, row, col));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -9,8 +9,9 @@
 #                                              LiquidCrystal sketches linked with sim/LiquidCrystalDriver.cpp
 #                                              and run on simavr's HD44780 model; the controller's character
 #                                              RAM, display RAM and font are checked, a sketch without
-#                                              its begin() or its setCursor() must be caught, and text
-#                                              printed after clear() must land on the display
+#                                              its begin() or its setCursor() must be caught, text
+#                                              printed after clear() must land on the display, and
+#                                              a sketch --text line must fill display RAM with its codes
 #
 # WORK holds the compiled core (shared between the tests, built once under a lock) and each test's files.
 # Exits 77 (skipped) with the missing package named when a tool is not installed.
@@ -253,6 +254,19 @@ simulate)
     echo "on the simulated controller: $name"
   else
     fail "$name: the characters loaded before begin() are lost"
+  fi
+  # Text beside the characters: print() runs and write(byte(n)) for the custom characters and the ROM's
+  # codes beyond ASCII; display RAM must hold exactly the line's codes (° is 0xDF in ROM A00, the quote and
+  # "??" are escaped in the string, 0x10 comes through write, never a string).
+  name=text-beside-characters
+  if "$cli" sketch "$short_set" --library liquidcrystal --text 'T \0\1 21°C "??"' --text '\7→ αｱ\x10 end\2' \
+    -o "$dir/$name.ino" && compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
+    avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+    "$lcd_sim" "$dir/$name.elf" 2 8 "$(printf %s "${short_cgram[@]}")" 54200001203231df4320223f3f22 \
+      077e20e0b11020656e6402 >"$dir/$name.sim.log"; then
+    echo "on the simulated controller: $name"
+  else
+    fail "$name: display RAM does not hold the text's codes"
   fi
   # The two ordering mistakes, made in a generated sketch, must show on the simulated controller: without
   # begin(16, 2) the display stays on the constructor's one line.

@@ -79,6 +79,7 @@ private slots:
     void displayObject_data();
     void displayObject();
     void writesWrapOntoTheNextLine();
+    void textIsPrintedAndWritten();
     void refused_data();
     void refused();
     void parsers_data();
@@ -331,6 +332,21 @@ void TestSketch::writesWrapOntoTheNextLine() {
     QCOMPARE(steps.mid(cursor + 5, 4),
              QStringList({"lcd.write(byte(4)); // g4", "lcd.setCursor(0, 1);", "lcd.write(byte(5)); // g5",
                           "lcd.write(byte(6)); // g6"}));
+}
+
+// --text: runs of ASCII in one print() each, every other code by write(byte(n)), each line from its start.
+void TestSketch::textIsPrintedAndWritten() {
+    TSketchOptions options;
+    options.Text = {{'T', ' ', 0, 1, 0x7E, 'a', '"', '?', '?', '?', 0xDF, 0x5C}, {0x10, 'x'}};
+    const TSketch sketch = MakeSketch(ShortSet(2), options);
+    QVERIFY(sketch.Ok());
+    const QStringList steps = SetupStatements(sketch.Text);
+    const int cursor = steps.indexOf("lcd.setCursor(0, 0);");
+    QCOMPARE(steps.mid(cursor + 1),
+             QStringList({"lcd.print(\"T \");", "lcd.write(byte(0)); // g0", "lcd.write(byte(1)); // g1",
+                          "lcd.write(byte(126));", "lcd.print(\"a\\\"?\\?\\?\");", "lcd.write(byte(223));",
+                          "lcd.write(byte(92));", "lcd.setCursor(0, 1);", "lcd.write(byte(16));",
+                          "lcd.print(\"x\");"}));
 }
 
 void TestSketch::refused_data() {

@@ -2,10 +2,11 @@
  * wires it (RS 12, E 11, D4-D7 on 5, 4, 3, 2; R/W to ground), then checks the controller's character RAM,
  * its display RAM and its font and line settings.
  *
- * Usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1
+ * Usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]
  *   ROWS   display lines the sketch starts (1 or 2), FONT 8 or 10
  *   CGRAM  expected character RAM from address 0, two hex digits a byte
  *   LINE1  expected codes at the start of line 1, two hex digits a byte; the rest of display RAM is blank
+ *   LINE2  expected codes at the start of line 2 (DDRAM address 0x40), when given
  * Exit status 0 when everything matches, 1 otherwise (each difference on standard error), 2 on bad use.
  *
  * The model is built patched (hd44780_datasheet.c): display RAM at vram[DDRAM address], character RAM at
@@ -45,8 +46,8 @@ static avr_irq_t *UnoPin(avr_t *avr, int pin) {
 }
 
 int main(int argc, char **argv) {
-    if (argc != 6) {
-        fprintf(stderr, "usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1\n");
+    if (argc != 6 && argc != 7) {
+        fprintf(stderr, "usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]\n");
         return 2;
     }
     int rows = atoi(argv[2]);
@@ -55,7 +56,9 @@ int main(int argc, char **argv) {
     uint8_t line[kColumns];
     int cgramCount = ParseHex(argv[4], cgram, kCgramSize);
     int lineCount = ParseHex(argv[5], line, kColumns);
-    if ((rows != 1 && rows != 2) || (font != 8 && font != 10) || cgramCount < 0 || lineCount < 0) {
+    uint8_t line2[kColumns];
+    int line2Count = argc == 7 ? ParseHex(argv[6], line2, kColumns) : 0;
+    if ((rows != 1 && rows != 2) || (font != 8 && font != 10) || cgramCount < 0 || lineCount < 0 || line2Count < 0) {
         fprintf(stderr, "lcd_sim: bad arguments\n");
         return 2;
     }
@@ -106,7 +109,7 @@ int main(int argc, char **argv) {
     /* The whole of display RAM: text that lands anywhere but line 1's start is a failure too. */
     for (int i = 0; i < kDisplayRam; ++i) {
         uint8_t shown = lcd.vram[i];
-        uint8_t expected = i < lineCount ? line[i] : ' ';
+        uint8_t expected = i < lineCount ? line[i] : i >= 0x40 && i < 0x40 + line2Count ? line2[i - 0x40] : ' ';
         if (shown != expected) {
             fprintf(stderr, "display RAM %02x (line %d, column %d): 0x%02x, expected 0x%02x\n", i, i < 0x40 ? 1 : 2,
                     i % 0x40 + 1, shown, expected);
