@@ -5,13 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake libcli11-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libgl-dev
   fonts-liberation fonts-comfortaa
   xvfb xauth xdotool xclip x11-utils
   imagemagick libx11-dev
   dpkg-dev file desktop-file-utils appstream
   python3-xlib xfce4-settings dbus-daemon libxtst-dev libxdamage-dev
-  gcc-avr avr-libc arduino-core-avr simavr libsimavr-dev libsimavr-examples libelf-dev
+  gcc-avr avr-libc arduino-core-avr simavr libsimavr-dev libsimavr-examples libsimavrparts1 libelf-dev
   strace
   "$@"
 )
