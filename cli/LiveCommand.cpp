@@ -116,9 +116,9 @@ private:
     std::uint8_t sequence_ = 0;
     std::vector<TGlyph> glyphs_; // in slot order
     std::vector<TTransform> transforms_;
-    TScreen shown_;               // what the board shows, as far as its acknowledgements tell
-    bool shownKnown_ = false;     // false after a reset: everything goes again
-    int changes_ = 0;             // characters and lines sent by the last update, for --verbose
+    TScreen shown_;           // what the board shows, as far as its acknowledgements tell
+    bool shownKnown_ = false; // false after a reset: everything goes again
+    int changes_ = 0;         // characters and lines sent by the last update, for --verbose
 };
 
 int TLiveSession::OpenPort() {
@@ -173,8 +173,9 @@ int TLiveSession::Greet() {
     }
     const std::string upload = "upload the sketch that 'glyphkiln-cli sketch --live --library NAME' writes";
     if (noise)
-        context_.Error("'" + Port() + "' answers, but not as glyphkiln's live sketch (another sketch runs on the "
-                                      "board, or at another baud rate than " +
+        context_.Error("'" + Port() +
+                       "' answers, but not as glyphkiln's live sketch (another sketch runs on the "
+                       "board, or at another baud rate than " +
                        std::to_string(arguments_.Baud) + "): " + upload);
     else
         context_.Error("no answer on '" + Port() + "' within " + std::to_string(wait / 1000) +
@@ -199,10 +200,10 @@ TLiveSession::TSent TLiveSession::Send(const TLiveFrame& frame) {
         const std::uint8_t code = answer.Frame.Payload.empty() ? 0 : answer.Frame.Payload[0];
         if (answer.Kind == TKind::Error && code == static_cast<std::uint8_t>(TLiveError::NotGreeted))
             return TSent::Restarted;
-        const bool damaged = answer.Kind == TKind::Error &&
-                             (code == static_cast<std::uint8_t>(TLiveError::Checksum) ||
-                              code == static_cast<std::uint8_t>(TLiveError::Truncated) ||
-                              code == static_cast<std::uint8_t>(TLiveError::Length));
+        const bool damaged =
+            answer.Kind == TKind::Error && (code == static_cast<std::uint8_t>(TLiveError::Checksum) ||
+                                            code == static_cast<std::uint8_t>(TLiveError::Truncated) ||
+                                            code == static_cast<std::uint8_t>(TLiveError::Length));
         if (!damaged) {
             context_.Error("the board refused a frame: " + LiveErrorText(code));
             return TSent::Failed;
@@ -286,7 +287,8 @@ TLiveSession::TSent TLiveSession::Update(const TScreen& wanted) {
         auto codes = wanted.Lines[line];
         if (shown_.Lines[line].size() > codes.size())
             codes.resize(shown_.Lines[line].size(), ' ');
-        if (const auto sent = Send(LiveWrite(NextSequence(), static_cast<int>(line), 0, codes)); sent != TSent::Ok) {
+        if (const auto sent = Send(LiveWrite(NextSequence(), static_cast<int>(line), 0, codes));
+            sent != TSent::Ok) {
             shownKnown_ = false;
             return sent;
         }
@@ -345,8 +347,8 @@ void TLiveSession::AddDeclarations(const std::string& text, const std::string& f
         if (known)
             continue;
         if (static_cast<int>(glyphs_.size()) == capacity) {
-            context_.Error("'" + glyph.Name + "' is not shown: the display holds " + std::to_string(capacity) +
-                           " characters, all taken (start again to clear them)");
+            context_.Error("'" + glyph.Name + "' is not shown: the display holds " +
+                           std::to_string(capacity) + " characters, all taken (start again to clear them)");
             continue;
         }
         glyphs_.push_back(glyph);
@@ -393,13 +395,16 @@ int TLiveSession::Follow() {
     bool clipboardChanged = false;
     if (arguments_.Clipboard) {
         clipboard = QGuiApplication::clipboard();
-        QObject::connect(clipboard, &QClipboard::dataChanged, [&clipboardChanged] { clipboardChanged = true; });
+        QObject::connect(clipboard, &QClipboard::dataChanged,
+                         [&clipboardChanged] { clipboardChanged = true; });
     }
     const bool lines = !arguments_.Lines.empty();
     std::string pending; // standard input's line begun
     bool inputOpen = lines;
-    Say("following " + std::string(arguments_.Watch ? "the files" : arguments_.Clipboard ? "the clipboard"
-                                                                                          : "standard input") +
+    Say("following " +
+        std::string(arguments_.Watch       ? "the files"
+                    : arguments_.Clipboard ? "the clipboard"
+                                           : "standard input") +
         " on '" + Port() + "'; Ctrl+C ends");
     while (true) {
         TScreen wanted;
@@ -423,7 +428,8 @@ int TLiveSession::Follow() {
             if (changed) {
                 detected = WallSeconds();
                 const TLoaded loaded = LoadGlyphs(arguments_.Input, context_);
-                if (loaded.Status != TLoadStatus::Ok || loaded.Set.Glyphs.empty() || !TakeGlyphs(loaded.Set)) {
+                if (loaded.Status != TLoadStatus::Ok || loaded.Set.Glyphs.empty() ||
+                    !TakeGlyphs(loaded.Set)) {
                     if (loaded.Status == TLoadStatus::Ok && loaded.Set.Glyphs.empty())
                         Say("no characters in the files now; the display keeps the last ones");
                     changed = false;
@@ -600,7 +606,8 @@ void AddLiveCommand(CLI::App& app, TCliContext& context) {
     command->add_option("--text", arguments->Text,
                         "Show TEXT instead of the characters in order; once per line; \\0 to \\7 are the "
                         "characters, \\xNN any code of the ROM");
-    command->add_option("--rom", arguments->Rom, "The display's character ROM for --text: a00 or a02 (default a00)");
+    command->add_option("--rom", arguments->Rom,
+                        "The display's character ROM for --text: a00 or a02 (default a00)");
     command->add_flag("--list-ports", arguments->ListPorts,
                       "List the serial ports with their description and USB ids, and stop");
     command->add_flag("-w,--watch", arguments->Watch,

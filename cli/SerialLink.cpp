@@ -36,7 +36,7 @@ std::vector<std::string> SerialPortLines() {
     for (const auto& info : QSerialPortInfo::availablePorts()) {
         std::string line = info.systemLocation().toStdString();
         line += "  " + (info.description().isEmpty() ? std::string("(no description)")
-                                                      : info.description().toStdString());
+                                                     : info.description().toStdString());
         if (info.hasVendorIdentifier() && info.hasProductIdentifier())
             line += "  USB " + Hex4(info.vendorIdentifier()) + ":" + Hex4(info.productIdentifier());
         if (!info.manufacturer().isEmpty())
@@ -91,7 +91,8 @@ TSerialLink::TOpened TSerialLink::Open(const std::string& port, int baud, std::s
                    "; join it (sudo usermod -aG " + group + " $USER) and log in again";
             return TOpened::Permission;
         }
-        *why = "'" + port + "' is busy: another program has it open (a serial monitor, or another "
+        *why = "'" + port +
+               "' is busy: another program has it open (a serial monitor, or another "
                "glyphkiln-cli live)";
         return TOpened::Busy;
     }
@@ -110,14 +111,16 @@ bool TSerialLink::IsOpen() const {
 }
 
 bool TSerialLink::Gone() const {
-    return !port_ || port_->error() == QSerialPort::ResourceError || !QFileInfo::exists(QString::fromStdString(path_));
+    return !port_ || port_->error() == QSerialPort::ResourceError ||
+           !QFileInfo::exists(QString::fromStdString(path_));
 }
 
 void TSerialLink::ReadAvailable() {
     const QByteArray bytes = port_->readAll();
     received_ += static_cast<std::size_t>(bytes.size());
     const auto skippedBefore = decoder_.Skipped();
-    for (auto& event : decoder_.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+    for (auto& event :
+         decoder_.Feed(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
         if (event.Kind == TLiveDecoder::TEvent::TKind::Frame)
             waiting_.push_back(std::move(event.Frame));
         else
@@ -136,7 +139,8 @@ TSerialLink::TAnswer TSerialLink::Exchange(const TLiveFrame& frame, int timeoutM
     // What came unasked before: only a boot greeting matters.
     ReadAvailable();
     for (const auto& early : waiting_)
-        answer.BootGreeting = answer.BootGreeting || (early.Type == TLiveType::Greeting && early.Sequence == 0);
+        answer.BootGreeting =
+            answer.BootGreeting || (early.Type == TLiveType::Greeting && early.Sequence == 0);
     waiting_.clear();
     noise_ = false;
 

@@ -18,9 +18,9 @@ public:
     enum class TOpened { Ok, Missing, Busy, Permission, Failed };
     struct TAnswer {
         enum class TKind { Ok, Error, Silent, Gone } Kind = TKind::Silent;
-        TLiveFrame Frame;           // the answer (its payload names the error for Error)
-        bool Noise = false;         // bytes came that made no frame of ours
-        bool BootGreeting = false;  // the board greeted unasked: it has just started
+        TLiveFrame Frame;          // the answer (its payload names the error for Error)
+        bool Noise = false;        // bytes came that made no frame of ours
+        bool BootGreeting = false; // the board greeted unasked: it has just started
     };
 
     TSerialLink();

@@ -176,8 +176,9 @@ void AddSketchCommand(CLI::App& app, TCliContext& context) {
             "Write the sketch to FILE, replaced only when its content changes (default: standard output)")
         ->check(CheckOutputName, "FILE");
     command->get_option("FILE")->required(false);
-    command->add_flag("--live", arguments->Live,
-                      "Write the sketch that glyphkiln-cli live talks to (no FILE; --height 10 for the 5 x 10 "
-                      "font; --storage does not apply)");
+    command->add_flag(
+        "--live", arguments->Live,
+        "Write the sketch that glyphkiln-cli live talks to (no FILE; --height 10 for the 5 x 10 "
+        "font; --storage does not apply)");
     command->callback([arguments, &context] { context.ExitCode = RunSketch(*arguments, context); });
 }

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             TLiveDecoder again;
             const auto events = again.Feed(bytes.data(), bytes.size());
             if (events.size() != 1 || events[0].Kind != TLiveDecoder::TEvent::TKind::Frame ||
-                events[0].Frame.Type != event.Frame.Type || events[0].Frame.Sequence != event.Frame.Sequence ||
+                events[0].Frame.Type != event.Frame.Type ||
+                events[0].Frame.Sequence != event.Frame.Sequence ||
                 events[0].Frame.Payload != event.Frame.Payload)
                 std::abort();
         }

@@ -20,7 +20,8 @@ std::vector<std::uint8_t> EncodeLiveFrame(const TLiveFrame& frame) {
     bytes.push_back(static_cast<std::uint8_t>(frame.Type));
     bytes.push_back(frame.Sequence);
     bytes.push_back(static_cast<std::uint8_t>(length));
-    bytes.insert(bytes.end(), frame.Payload.begin(), frame.Payload.begin() + static_cast<std::ptrdiff_t>(length));
+    bytes.insert(bytes.end(), frame.Payload.begin(),
+                 frame.Payload.begin() + static_cast<std::ptrdiff_t>(length));
     const auto crc = LiveChecksum(bytes.data() + 1, bytes.size() - 1);
     bytes.push_back(static_cast<std::uint8_t>(crc >> 8));
     bytes.push_back(static_cast<std::uint8_t>(crc & 0xFF));
@@ -41,8 +42,8 @@ TLiveFrame LiveLoad(std::uint8_t sequence, int slot, const std::vector<std::uint
 }
 
 TLiveFrame LiveWrite(std::uint8_t sequence, int line, int column, const std::vector<std::uint8_t>& codes) {
-    TLiveFrame frame{TLiveType::Write, sequence,
-                     {static_cast<std::uint8_t>(line), static_cast<std::uint8_t>(column)}};
+    TLiveFrame frame{
+        TLiveType::Write, sequence, {static_cast<std::uint8_t>(line), static_cast<std::uint8_t>(column)}};
     frame.Payload.insert(frame.Payload.end(), codes.begin(), codes.end());
     return frame;
 }

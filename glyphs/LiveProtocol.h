@@ -13,9 +13,9 @@
 // initial value 0xFFFF, high byte first) of type, sequence, length and payload. Each frame the host sends is
 // answered by one frame with the same sequence: an acknowledgement, an error or, for Hello, the greeting.
 constexpr std::uint8_t kLiveStart = 0xA7;
-constexpr int kLiveHeaderSize = 4;                       // start, type, sequence, length
+constexpr int kLiveHeaderSize = 4; // start, type, sequence, length
 constexpr int kLiveChecksumSize = 2;
-constexpr int kLiveMaxPayload = 48;                      // a write of 40 codes and its place fit
+constexpr int kLiveMaxPayload = 48; // a write of 40 codes and its place fit
 constexpr std::uint8_t kLiveProtocolVersion = 1;
 // A frame cut short: the board gives up on it after this much silence inside it (milliseconds).
 constexpr int kLiveFrameTimeoutMs = 100;

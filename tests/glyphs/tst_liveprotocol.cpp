@@ -107,7 +107,8 @@ private slots:
         QFETCH(TBytes, payload);
         QCOMPARE(frame.Payload, payload);
         const auto bytes = EncodeLiveFrame(frame);
-        QCOMPARE(bytes.size(), static_cast<std::size_t>(kLiveHeaderSize + kLiveChecksumSize) + payload.size());
+        QCOMPARE(bytes.size(),
+                 static_cast<std::size_t>(kLiveHeaderSize + kLiveChecksumSize) + payload.size());
         TLiveDecoder decoder;
         // Byte by byte: a frame is found whatever the reads' sizes.
         std::vector<TLiveDecoder::TEvent> events;
@@ -135,19 +136,19 @@ private slots:
         flipped[6] ^= 0x10;
         auto cut = second;
         cut.resize(8);
-        QTest::newRow("noise before and between") << Join({Bytes({0, 0x55, 'A'}), first, Bytes({0xff}), second})
-                                                  << 2 << 0 << 0 << QList<int>{1, 2};
+        QTest::newRow("noise before and between")
+            << Join({Bytes({0, 0x55, 'A'}), first, Bytes({0xff}), second}) << 2 << 0 << 0 << QList<int>{1, 2};
         QTest::newRow("a bit flipped") << Join({flipped, second}) << 1 << 1 << 0 << QList<int>{2};
         // The cut frame's length takes the next frame's bytes as its own; its checksum fails, and the next
         // frame is found again behind the false start.
         QTest::newRow("a frame cut short") << Join({cut, first}) << 1 << 1 << 0 << QList<int>{1};
-        QTest::newRow("length over the limit") << Join({Bytes({0xA7, 'W', 5, kLiveMaxPayload + 1}), first})
-                                               << 1 << 0 << 1 << QList<int>{1};
+        QTest::newRow("length over the limit")
+            << Join({Bytes({0xA7, 'W', 5, kLiveMaxPayload + 1}), first}) << 1 << 0 << 1 << QList<int>{1};
         // Each false start is dropped as what its header seems to be, and the real frame is found after.
-        QTest::newRow("start bytes in noise") << Join({Bytes({0xA7, 0xA7, 0xA7}), second}) << 1 << 1 << 2
-                                              << QList<int>{2};
-        QTest::newRow("garbage only") << Bytes({'h', 'e', 'l', 'l', 'o', '\r', '\n'}) << 0 << 0 << 0
-                                      << QList<int>{};
+        QTest::newRow("start bytes in noise")
+            << Join({Bytes({0xA7, 0xA7, 0xA7}), second}) << 1 << 1 << 2 << QList<int>{2};
+        QTest::newRow("garbage only")
+            << Bytes({'h', 'e', 'l', 'l', 'o', '\r', '\n'}) << 0 << 0 << 0 << QList<int>{};
     }
     void damage() {
         QFETCH(TBytes, bytes);
@@ -170,8 +171,8 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("columns");
         QTest::newRow("this version") << Bytes({kLiveProtocolVersion, 16, 2, 8}) << true << 1 << 16;
-        QTest::newRow("later bytes are for later versions") << Bytes({kLiveProtocolVersion, 20, 4, 8, 9, 9})
-                                                            << true << 1 << 20;
+        QTest::newRow("later bytes are for later versions")
+            << Bytes({kLiveProtocolVersion, 20, 4, 8, 9, 9}) << true << 1 << 20;
         // Another version is read as far as its version: the host names it.
         QTest::newRow("another version, another layout") << Bytes({7}) << true << 7 << 0;
         QTest::newRow("too short") << Bytes({kLiveProtocolVersion, 16}) << false << 0 << 0;

@@ -21,7 +21,7 @@ board_start() {
   local cli=$1 avr_work=$2 sim=$3 dir=$4
   board_dir=$dir
   bash "$board_here/../sketch/avr_sketches.sh" live-elf "$cli" "$avr_work" "$dir/live.elf" 8 >"$dir/size.txt"
-  "$sim" "$dir/live.elf" 2 "$dir/pty" "$dir/dump" "$dir/traffic" 2>"$dir/sim.log" &
+  "$sim" "$dir/live.elf" 2 "$dir/pty" "$dir/dump" "$dir/traffic" >"$dir/model.log" 2>"$dir/sim.log" &
   board_pid=$!
   local i
   for ((i = 0; i < 200; i++)); do

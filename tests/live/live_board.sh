@@ -152,7 +152,12 @@ else
   fail "the board answered a damaged frame wrongly"
 fi
 # A frame cut by a reset: the board refuses commands until greeted; the host greets and shows again.
-python3 "$here/live_peer.py" frames "$board_port" "$board_pid" | tail -n 2 || fail "a frame cut by a reset"
+if python3 "$here/live_peer.py" frames "$board_port" "$board_pid" >"$tmp/reset.log"; then
+  tail -n 2 "$tmp/reset.log"
+else
+  cat "$tmp/reset.log"
+  fail "a frame cut by a reset"
+fi
 if "$cli" live "$tmp/set.glyphs" --port "$board_port" 2>"$tmp/again.log"; then
   expect_ram "shown again after a reset" "$a$b$c$d" 000102
 else

@@ -97,7 +97,7 @@ if [[ $(id -u) == 0 ]] && command -v setpriv >/dev/null; then
   got=0
   setpriv --reuid=nobody --regid=nogroup --clear-groups "$tmp/cli" live "$tmp/two.glyphs" --port "$(readlink "$link")" \
     2>"$tmp/err" || got=$?
-  if [[ $got == 1 ]] && grep -q "no permission to open '.*': it belongs to the group tty; join it" "$tmp/err"; then
+  if [[ $got == 1 ]] && grep -qE "no permission to open '.*': it belongs to the group [a-z_]*; join it \(sudo usermod -aG" "$tmp/err"; then
     echo "as expected: no permission"
   else
     fail "no permission: status $got: $(cat "$tmp/err")"

@@ -207,6 +207,7 @@ def frames(board_path, reset_pid):
         # A frame cut by the board's reset: the rest never comes, the board boots and greets unasked, and
         # refuses commands until greeted again, so a host that missed the reset learns of it.
         os.write(board, frame("L", 11, bytes([0]) + bytes(8))[:6])
+        time.sleep(0.05)  # the bytes reach the board before the reset does
         os.kill(reset_pid, signal.SIGUSR2)
         expect("the greeting after the reset", ask(b"", wait=5.0), "G")
         expect("a load before the greeting", ask(frame("L", 12, bytes([0]) + bytes(8))), "E", 6)
