@@ -44,7 +44,7 @@ for ((i = 0; i < 100; i++)); do [[ -e $link ]] && break; sleep 0.05; done
 pids+=($!)
 wait_for "$tmp/live.log" "following the clipboard" 20 || fail "live --clipboard did not start"
 
-copy() { printf '%s\n' "$1" | xclip -selection clipboard -i; }
+copy() { printf '%s\n' "$1" | xclip -selection clipboard -i 2>/dev/null; }
 copy 'byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};'
 wait_for "$tmp/frames" " 00000a1f1f0e040000" 10 || fail "the first line copied did not reach slot 0"
 copy 'byte bell[8] = {4, 14, 14, 14, 31, 0, 4, 0};'
