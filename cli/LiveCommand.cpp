@@ -269,16 +269,27 @@ TLiveSession::TSent TLiveSession::Update(const TScreen& wanted) {
         shown_.Lines.assign(wanted.Lines.size(), {});
         shownKnown_ = true;
     }
-    for (std::size_t slot = 0; slot < wanted.Slots.size(); ++slot) {
-        if (wanted.Slots[slot].empty() || wanted.Slots[slot] == shown_.Slots[slot])
+    // Changed characters in slots that follow one another share a frame.
+    const std::size_t step = greeting_.Height == kTallGlyphRows ? 2 : 1;
+    const auto perFrame = static_cast<std::size_t>(LiveCharactersPerLoad(greeting_.Height));
+    for (std::size_t slot = 0; slot < wanted.Slots.size(); slot += step) {
+        std::vector<std::vector<std::uint8_t>> run;
+        for (std::size_t next = slot; next < wanted.Slots.size() && run.size() < perFrame; next += step) {
+            if (wanted.Slots[next].empty() || wanted.Slots[next] == shown_.Slots[next])
+                break;
+            run.push_back(wanted.Slots[next]);
+        }
+        if (run.empty())
             continue;
-        if (const auto sent = Send(LiveLoad(NextSequence(), static_cast<int>(slot), wanted.Slots[slot]));
+        if (const auto sent = Send(LiveLoad(NextSequence(), static_cast<int>(slot), run));
             sent != TSent::Ok) {
             shownKnown_ = false;
             return sent;
         }
-        shown_.Slots[slot] = wanted.Slots[slot];
-        ++changes_;
+        for (std::size_t i = 0; i < run.size(); ++i)
+            shown_.Slots[slot + i * step] = run[i];
+        changes_ += static_cast<int>(run.size());
+        slot += (run.size() - 1) * step;
     }
     for (std::size_t line = 0; line < wanted.Lines.size(); ++line) {
         if (wanted.Lines[line] == shown_.Lines[line])

@@ -149,7 +149,8 @@ TSerialLink::TAnswer TSerialLink::Exchange(const TLiveFrame& frame, int timeoutM
     sent_ += bytes.size();
     QElapsedTimer timer;
     timer.start();
-    port_->waitForBytesWritten(timeoutMs);
+    // Without blocking: what does not go now goes while waiting for the answer.
+    port_->flush();
     while (true) {
         for (std::size_t i = 0; i < waiting_.size(); ++i) {
             if (waiting_[i].Sequence == frame.Sequence) {

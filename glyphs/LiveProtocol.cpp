@@ -32,12 +32,15 @@ TLiveFrame LiveHello(std::uint8_t sequence) {
     return {TLiveType::Hello, sequence, {kLiveProtocolVersion}};
 }
 
-TLiveFrame LiveLoad(std::uint8_t sequence, int slot, const std::vector<std::uint8_t>& rows) {
+TLiveFrame LiveLoad(std::uint8_t sequence, int slot,
+                    const std::vector<std::vector<std::uint8_t>>& characters) {
     TLiveFrame frame{TLiveType::Load, sequence, {static_cast<std::uint8_t>(slot)}};
-    // The controller keeps 8 bytes per slot; a 5 x 10 character spans two, its last 6 bytes blank.
-    const std::size_t size = rows.size() > 8 ? 16 : 8;
-    for (std::size_t i = 0; i < size; ++i)
-        frame.Payload.push_back(i < rows.size() ? static_cast<std::uint8_t>(rows[i] & 0x1F) : 0);
+    for (const auto& rows : characters) {
+        // The controller keeps 8 bytes per slot; a 5 x 10 character spans two, its last 6 bytes blank.
+        const std::size_t size = rows.size() > 8 ? 16 : 8;
+        for (std::size_t i = 0; i < size; ++i)
+            frame.Payload.push_back(i < rows.size() ? static_cast<std::uint8_t>(rows[i] & 0x1F) : 0);
+    }
     return frame;
 }
 

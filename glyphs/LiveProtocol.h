@@ -24,7 +24,9 @@ constexpr int kLiveBaud = 115200;
 enum class TLiveType : std::uint8_t {
     // Host to board.
     Hello = 'H', // payload: the host's protocol version
-    Load = 'L',  // payload: slot, then 8 bytes (5 x 8) or 16 (5 x 10: rows 0-9, cursor row, 5 zeros)
+    // payload: the first slot, then one or more characters for the slots from there on, 8 bytes each
+    // (5 x 8) or 16 (5 x 10: rows 0-9, the cursor row, 5 zeros; two slots each)
+    Load = 'L',
     Write = 'W', // payload: line, column, then the codes to write from there
     Clear = 'C', // no payload
     // Board to host.
@@ -60,9 +62,14 @@ std::uint16_t LiveChecksum(const std::uint8_t* data, std::size_t size);
 // The bytes of a frame on the line; the payload must hold at most kLiveMaxPayload bytes.
 std::vector<std::uint8_t> EncodeLiveFrame(const TLiveFrame& frame);
 
-// The frames the host sends. A 5 x 10 character's rows come as 10 values and are sent as 16 bytes.
+// The frames the host sends. A 5 x 10 character's rows come as 10 values and are sent as 16 bytes; a load
+// takes as many characters as kLiveMaxPayload leaves room for (LiveCharactersPerLoad).
 TLiveFrame LiveHello(std::uint8_t sequence);
-TLiveFrame LiveLoad(std::uint8_t sequence, int slot, const std::vector<std::uint8_t>& rows);
+TLiveFrame LiveLoad(std::uint8_t sequence, int slot,
+                    const std::vector<std::vector<std::uint8_t>>& characters);
+constexpr int LiveCharactersPerLoad(int height) {
+    return (kLiveMaxPayload - 1) / (height > 8 ? 16 : 8);
+}
 TLiveFrame LiveWrite(std::uint8_t sequence, int line, int column, const std::vector<std::uint8_t>& codes);
 TLiveFrame LiveClear(std::uint8_t sequence);
 

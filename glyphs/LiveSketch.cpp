@@ -18,19 +18,18 @@ std::string Number(int value) {
 std::string Protocol(const TSketchOptions& options, int height) {
     const auto& size = options.Size;
     std::string text;
-    text += "// The serial protocol, version " + Number(kLiveProtocolVersion) + ", at " + Number(kLiveBaud) +
-            " baud. A frame: 0xA7, type, sequence,\n"
-            "// payload length, payload, then the CRC-16 (CCITT: polynomial 0x1021 from 0xFFFF, high byte "
-            "first) of\n"
-            "// type, sequence, length and payload. Each frame is answered with its sequence: 'A' (done), "
-            "'E' and an\n"
-            "// error code (nothing changed) or, for 'H', the greeting 'G': version, columns, lines, "
-            "character height.\n"
-            "// 'L' slot and 8 rows (16 for 5 x 10) loads a character; 'W' line, column and codes writes "
-            "them;\n"
-            "// 'C' clears the display. Commands before the first 'H' are refused: the computer learns that "
-            "the\n"
-            "// board has started again and sends everything anew.\n";
+    text +=
+        "// The serial protocol, version " + Number(kLiveProtocolVersion) + ", at " + Number(kLiveBaud) +
+        " baud. A frame: 0xA7, type, sequence,\n"
+        "// payload length, payload, then the CRC-16 (CCITT: polynomial 0x1021 from 0xFFFF, high byte "
+        "first) of\n"
+        "// type, sequence, length and payload. Each frame is answered with its sequence: 'A' (done), "
+        "'E' and an\n"
+        "// error code (nothing changed) or, for 'H', the greeting 'G': version, columns, lines, "
+        "character height.\n"
+        "// 'L' a slot and 8 rows (16 for 5 x 10) per character loads characters from that slot on; 'W'\n"
+        "// line, column and codes writes them; 'C' clears the display. Commands before the first 'H' are\n"
+        "// refused: the computer learns that the board has started again and sends everything anew.\n";
     text += "const uint8_t kStart = 0xA7;\n";
     text += "const uint8_t kVersion = " + Number(kLiveProtocolVersion) + ";\n";
     text += "const uint8_t kColumns = " + Number(size.Columns) + ";\n";
@@ -82,11 +81,12 @@ void Refuse(uint8_t sequence, uint8_t error) {
   Reply('E', sequence, &error, 1);
 }
 
-void LoadCharacter(uint8_t slot, const uint8_t *rows) {
-  for (uint8_t half = 0; half < kCharacterBytes / 8; ++half) {
+// Loads slots from the first one on, 8 bytes each (a 5 x 10 character is two).
+void LoadSlots(uint8_t slot, const uint8_t *rows, uint8_t slots) {
+  for (uint8_t n = 0; n < slots; ++n) {
     for (uint8_t i = 0; i < 8; ++i)
-      rowBuffer[i] = rows[8 * half + i];
-    lcd.createChar(slot + half, rowBuffer);
+      rowBuffer[i] = rows[8 * n + i];
+    lcd.createChar(slot + n, rowBuffer);
   }
 }
 
@@ -97,12 +97,13 @@ uint8_t Run(uint8_t type, const uint8_t *payload, uint8_t length) {
   if (!greeted)
     return kNotGreeted;
   if (type == 'L') {
-    if (length != 1 + kCharacterBytes)
+    if (length < 1 + kCharacterBytes || (length - 1) % kCharacterBytes != 0)
       return kLength;
+    uint8_t slots = (length - 1) / 8;
     // A 5 x 10 character fills two slots: it starts at an even one.
-    if (payload[0] + kCharacterBytes / 8 > 8 || payload[0] % (kCharacterBytes / 8) != 0)
+    if (payload[0] + slots > 8 || payload[0] % (kCharacterBytes / 8) != 0)
       return kRange;
-    LoadCharacter(payload[0], payload + 1);
+    LoadSlots(payload[0], payload + 1, slots);
   } else if (type == 'W') {
     if (length < 2)
       return kLength;

@@ -86,15 +86,29 @@ private slots:
         QCOMPARE(hello[4], kLiveProtocolVersion);
     }
 
+    // As many characters as fit one frame: 5 of 5 x 8 (41 bytes), 2 of 5 x 10 (33).
+    void charactersPerLoad() {
+        QCOMPARE(LiveCharactersPerLoad(8), 5);
+        QCOMPARE(LiveCharactersPerLoad(10), 2);
+        const std::vector<TBytes> five(5, TBytes(8, 0x1f));
+        QCOMPARE(LiveLoad(1, 0, five).Payload.size(), std::size_t{41});
+        QVERIFY(LiveLoad(1, 0, five).Payload.size() <= static_cast<std::size_t>(kLiveMaxPayload));
+    }
+
     void roundTrip_data() {
         QTest::addColumn<TLiveFrame>("frame");
         QTest::addColumn<TBytes>("payload");
         QTest::newRow("hello") << LiveHello(1) << Bytes({kLiveProtocolVersion});
         // Rows keep their 5 dots; a 5 x 8 character is 8 bytes.
-        QTest::newRow("load 5 x 8") << LiveLoad(2, 3, Bytes({0xff, 1, 2, 3, 4, 5, 6, 7}))
+        QTest::newRow("load 5 x 8") << LiveLoad(2, 3, {Bytes({0xff, 1, 2, 3, 4, 5, 6, 7})})
                                     << Bytes({3, 0x1f, 1, 2, 3, 4, 5, 6, 7});
+        // Characters for the slots that follow share one frame.
+        QTest::newRow("load two") << LiveLoad(
+                                         2, 4,
+                                         {Bytes({1, 1, 1, 1, 1, 1, 1, 1}), Bytes({2, 2, 2, 2, 2, 2, 2, 2})})
+                                  << Bytes({4, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2});
         // 10 rows go as the controller stores them: 16 bytes, the last 6 blank.
-        QTest::newRow("load 5 x 10") << LiveLoad(3, 6, Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))
+        QTest::newRow("load 5 x 10") << LiveLoad(3, 6, {Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})})
                                      << Bytes({6, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 0, 0, 0, 0, 0});
         QTest::newRow("write") << LiveWrite(255, 1, 4, Bytes({0, 'A', 0xff})) << Bytes({1, 4, 0, 'A', 0xff});
         QTest::newRow("clear") << LiveClear(9) << TBytes{};
@@ -131,7 +145,7 @@ private slots:
         QTest::addColumn<int>("badLength");
         QTest::addColumn<QList<int>>("sequences");
         const auto first = EncodeLiveFrame(LiveWrite(1, 0, 0, Bytes({0, 1, 2})));
-        const auto second = EncodeLiveFrame(LiveLoad(2, 0, Bytes({1, 2, 3, 4, 5, 6, 7, 8})));
+        const auto second = EncodeLiveFrame(LiveLoad(2, 0, {Bytes({1, 2, 3, 4, 5, 6, 7, 8})}));
         auto flipped = first;
         flipped[6] ^= 0x10;
         auto cut = second;

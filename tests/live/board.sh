@@ -1,7 +1,9 @@
 # The simulated board for the live tests and the benchmark (sourced): builds the LiquidCrystal live sketch,
 # starts live_sim on it and reads the controller's RAM back.
-#   board_start CLI AVR_WORK LIVE_SIM DIR   sets board_pid and board_port (the pty), writes DIR/live.elf
-#   board_dump                              sets cgram and ddram (hex) from the running board
+#   board_start CLI AVR_WORK LIVE_SIM DIR [HEIGHT]
+#                                           sets board_pid and board_port (the pty), writes DIR/live.elf;
+#                                           HEIGHT 10: the 5 x 10 sketch on a display of one line
+#   board_dump                              sets cgram, ddram (hex) and function from the running board
 #   wait_for FILE TEXT [SECONDS]            waits until FILE holds TEXT
 
 board_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -18,10 +20,11 @@ wait_for() {
 }
 
 board_start() {
-  local cli=$1 avr_work=$2 sim=$3 dir=$4
+  local cli=$1 avr_work=$2 sim=$3 dir=$4 height=${5:-8} lines=2
+  [[ $height == 10 ]] && lines=1
   board_dir=$dir
-  bash "$board_here/../sketch/avr_sketches.sh" live-elf "$cli" "$avr_work" "$dir/live.elf" 8 >"$dir/size.txt"
-  "$sim" "$dir/live.elf" 2 "$dir/pty" "$dir/dump" "$dir/traffic" >"$dir/model.log" 2>"$dir/sim.log" &
+  bash "$board_here/../sketch/avr_sketches.sh" live-elf "$cli" "$avr_work" "$dir/live.elf" "$height" >"$dir/size.txt"
+  "$sim" "$dir/live.elf" "$lines" "$dir/pty" "$dir/dump" "$dir/traffic" >"$dir/model.log" 2>"$dir/sim.log" &
   board_pid=$!
   local i
   for ((i = 0; i < 200; i++)); do
@@ -42,6 +45,7 @@ board_dump() {
   done
   cgram=$(sed -n 's/^cgram //p' "$board_dir/dump")
   ddram=$(sed -n 's/^ddram //p' "$board_dir/dump")
+  function=$(sed -n 's/^function //p' "$board_dir/dump")
 }
 
 board_stop() {

@@ -164,6 +164,33 @@ else
   fail "live after a reset: $(cat "$tmp/again.log")"
 fi
 
+# The 5 x 10 live sketch: one line in the 5 x 10 font, each character 16 bytes of character RAM.
+board_stop
+mkdir -p "$tmp/tall"
+board_start "$cli" "$avr_work" "$sim" "$tmp/tall" 10 || { fail "the 5 x 10 board did not start"; exit 1; }
+sleep 0.5
+board_dump
+boot_cgram=$cgram
+tall_a=0e1111111f1111111111
+tall_b=1f101010101e10101010
+glyphs t1:$tall_a t2:$tall_b >"$tmp/tall.glyphs"
+if "$cli" live "$tmp/tall.glyphs" --port "$board_port" 2>"$tmp/tall.log"; then
+  expect_ram "5 x 10 characters" "${tall_a}000000000000${tall_b}000000000000" 0002
+  [[ $function == "1 lines, 5x10" ]] || fail "the 5 x 10 sketch set the function to $function"
+else
+  fail "live on the 5 x 10 board: $(cat "$tmp/tall.log")"
+fi
+# 5 x 8 characters on the 5 x 10 board: rows 8 and 9 blank.
+glyphs a:$a >"$tmp/short.glyphs"
+if "$cli" live "$tmp/short.glyphs" --port "$board_port" 2>"$tmp/short.log"; then
+  expect_ram "5 x 8 characters on the 5 x 10 board" "${a}0000000000000000${tall_b}000000000000" 00
+else
+  fail "5 x 8 characters on the 5 x 10 board: $(cat "$tmp/short.log")"
+fi
+glyphs t1:$tall_a t2:$tall_a t3:$tall_a t4:$tall_a t5:$tall_a >"$tmp/five.glyphs"
+"$cli" live "$tmp/five.glyphs" --port "$board_port" 2>"$tmp/five.log" && fail "five 5 x 10 characters were sent"
+grep -q "5 characters, but the display holds 4 of 5 x 10" "$tmp/five.log" || fail "five 5 x 10 characters: $(cat "$tmp/five.log")"
+
 if [[ $failures -gt 0 ]]; then
   echo "$failures failure(s)"
   exit 1

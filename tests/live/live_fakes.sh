@@ -81,7 +81,9 @@ fake board
 expect "more characters than slots" 1 "9 characters, but the display holds 8" -- "$tmp/nine.glyphs" --port "$link"
 grep -q '^L ' "$log" && fail "characters were sent although they do not fit"
 expect "shown" 0 "2 character(s) on the 16 x 2 display" -- "$tmp/two.glyphs" --port "$link"
-[[ $(grep -c '^L ' "$log") == 2 && $(grep -c '^W ' "$log") == 1 ]] || fail "the board got: $(cat "$log")"
+heart=000a1f1f0e040000
+[[ $(grep '^cgram' "$log" | tail -n 1) == "cgram $heart$heart"* && $(grep -c '^W ' "$log") == 1 ]] ||
+  fail "the board got: $(cat "$log")"
 
 # Busy: the port held by a watching live, then asked for by another.
 "$cli" live "$tmp/two.glyphs" --port "$link" --watch 2>"$tmp/holder.log" &
@@ -126,7 +128,7 @@ if wait_for "$tmp/vanish.log" "went away (cable pulled?); waiting for it to come
   wait_for "$tmp/vanish.log" "is back: everything sent again" 20; then
   after=$(sed -n '/^--$/,$p' "$log")
   if [[ $(grep -c '^H ' <<<"$after") -ge 1 && $(grep -c '^C ' <<<"$after") == 1 &&
-    $(grep -c '^L ' <<<"$after") == 2 && $(grep -c '^W ' <<<"$after") == 1 ]]; then
+    $(grep '^cgram' <<<"$after" | tail -n 1) == "cgram $heart$heart"* && $(grep -c '^W ' <<<"$after") == 1 ]]; then
     echo "as expected: a port that goes away and comes back"
   else
     fail "after the port came back the board got: $after"
@@ -144,8 +146,8 @@ fake board
   printf 'byte one[8] = {31, 0, 0, 0, 0, 0, 0, 31};\n'
 } |
   timeout 30 "$cli" live --lines - --port "$link" 2>"$tmp/lines.log" || fail "--lines -: $(cat "$tmp/lines.log")"
-if grep -q '^L [0-9]* 000102030405060708$' "$log" && grep -q '^L [0-9]* 010807060504030201$' "$log" &&
-  grep -q '^L [0-9]* 001f0000000000001f$' "$log"; then
+if grep -q '^cgram 01020304050607080807060504030201' "$log" &&
+  [[ $(grep '^cgram' "$log" | tail -n 1) == "cgram 1f0000000000001f0807060504030201"* ]]; then
   echo "as expected: declaration lines on standard input"
 else
   fail "--lines -: the board got $(cat "$log")"

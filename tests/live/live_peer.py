@@ -10,7 +10,8 @@
                a new pty takes its place, and the frames that come then are logged
       reboot   as board, but after the first Write it greets unasked (it has started again) and refuses
                commands until greeted again
-    Every frame received is logged to LOG as "TYPE SEQUENCE PAYLOAD-HEX" ("--" marks a new pty).
+    Every frame received is logged to LOG as "TYPE SEQUENCE PAYLOAD-HEX" ("--" marks a new pty), and after
+    each load the character RAM it holds as "cgram HEX".
   live_peer.py proxy BOARD_PTY LINK FLIP CUT   passes bytes between a new pty (LINK) and BOARD_PTY, flipping
       one bit in the payload of the host's frame number FLIP and sending only the first half of frame
       number CUT (counted from 1 over the host's frames; 0 for none)
@@ -92,6 +93,7 @@ def fake(mode, link, log_path):
     vanished = False
     rebooted = False
     last_chatter = 0.0
+    cgram = bytearray(64)
     while True:
         if mode == "chatter" and time.time() - last_chatter > 0.2:
             os.write(master, b"T=21.5 C\r\n")
@@ -116,6 +118,9 @@ def fake(mode, link, log_path):
                 os.write(master, frame("E", sequence, bytes([6])))
                 continue
             os.write(master, frame("A", sequence))
+            if kind == "L":
+                cgram[8 * payload[0] : 8 * payload[0] + len(payload) - 1] = payload[1:]
+                log.write("cgram %s\n" % cgram.hex())
             if kind == "W" and mode == "reboot" and not rebooted:
                 rebooted = True
                 greeted = False
@@ -198,6 +203,7 @@ def frames(board_path, reset_pid):
     expect("a length over the limit", ask(bytes([START, ord("W"), 4, 200])), "E", 2)
     expect("an unknown type", ask(frame("Q", 5)), "E", 3)
     expect("a slot past the last", ask(frame("L", 6, bytes([8]) + bytes(8))), "E", 4)
+    expect("two characters from the last slot", ask(frame("L", 13, bytes([7]) + bytes(16))), "E", 4)
     expect("a line past the last", ask(frame("W", 7, bytes([2, 0, 65]))), "E", 4)
     expect("a write past the last column", ask(frame("W", 8, bytes([0, 15, 65, 66]))), "E", 4)
     expect("a load of the wrong length", ask(frame("L", 9, bytes([0, 1, 2]))), "E", 2)

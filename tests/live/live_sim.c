@@ -3,8 +3,9 @@
  *
  * Usage: live_sim FIRMWARE.elf LINES PTY_FILE DUMP_FILE [TRAFFIC_FILE]
  *   PTY_FILE      gets the pty's name once the board runs (written whole: the test waits for it)
- *   DUMP_FILE     on SIGUSR1: "cgram " and 64 bytes, "ddram " and 128 bytes (two hex digits each) and
- *                 "cycle N", written beside and renamed, so a reader never sees half of it
+ *   DUMP_FILE     on SIGUSR1: "cgram " and 64 bytes, "ddram " and 128 bytes (two hex digits each), the
+ *                 function set ("function 2 lines, 5x8") and "cycle N", written beside and renamed, so a
+ *                 reader never sees half of it
  *   TRAFFIC_FILE  each byte on the serial line: "in|out MICROSECONDS HEX" in simulated time
  * SIGUSR2 resets the microcontroller, as the reset button does: the display keeps its power and its RAM.
  *
@@ -69,7 +70,7 @@ static int WriteWhole(const char *path, const char *text) {
     return rename(temporary, path);
 }
 
-static void Dump(const char *path, const hd44780_t *lcd) {
+static void Dump(const char *path, hd44780_t *lcd) {
     char text[1024];
     int at = snprintf(text, sizeof text, "cgram ");
     for (int i = 0; i < kCgramSize; ++i)
@@ -77,7 +78,9 @@ static void Dump(const char *path, const hd44780_t *lcd) {
     at += snprintf(text + at, sizeof text - at, "\nddram ");
     for (int i = 0; i < kDisplayRam; ++i)
         at += snprintf(text + at, sizeof text - at, "%02x", lcd->vram[i]);
-    snprintf(text + at, sizeof text - at, "\ncycle %llu\n", (unsigned long long)board->cycle);
+    snprintf(text + at, sizeof text - at, "\nfunction %d lines, 5x%d\ncycle %llu\n",
+             hd44780_get_flag(lcd, HD44780_FLAG_N) ? 2 : 1, hd44780_get_flag(lcd, HD44780_FLAG_F) ? 10 : 8,
+             (unsigned long long)board->cycle);
     if (traffic)
         fflush(traffic);
     if (WriteWhole(path, text) != 0)
