@@ -9,12 +9,12 @@
 #include "hd44780.h"
 
 /* Uno pin to the simulated port pin. */
-static inline avr_irq_t *UnoPin(avr_t *avr, int pin) {
+static inline avr_irq_t* UnoPin(avr_t* avr, int pin) {
     char port = pin < 8 ? 'D' : 'B';
     return avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(port), pin < 8 ? pin : pin - 8);
 }
 
-static inline void WireLiquidCrystal(avr_t *avr, hd44780_t *lcd) {
+static inline void WireLiquidCrystal(avr_t* avr, hd44780_t* lcd) {
     avr_connect_irq(UnoPin(avr, 12), lcd->irq + IRQ_HD44780_RS);
     avr_connect_irq(UnoPin(avr, 11), lcd->irq + IRQ_HD44780_E);
     avr_connect_irq(UnoPin(avr, 5), lcd->irq + IRQ_HD44780_D4);
