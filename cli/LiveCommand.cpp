@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -65,6 +66,22 @@ struct TStamp {
     std::int64_t Modified = 0;
     bool operator==(const TStamp&) const = default;
 };
+
+TStamp StampOf(const std::string& path);
+
+// What --watch looks at: each file, and for a sketch folder the folder and every file of the sketch in it.
+std::vector<std::pair<std::string, TStamp>> WatchedStamps(const std::vector<std::string>& files) {
+    std::vector<std::pair<std::string, TStamp>> stamps;
+    for (const auto& file : files) {
+        stamps.emplace_back(file, StampOf(file));
+        struct stat info {};
+        if (stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            for (const auto& inner : SketchFolderFiles(file, nullptr))
+                stamps.emplace_back(inner, StampOf(inner));
+        }
+    }
+    return stamps;
+}
 
 TStamp StampOf(const std::string& path) {
     struct stat info {};
@@ -399,9 +416,7 @@ int TLiveSession::Recover(TSent why) {
 }
 
 int TLiveSession::Follow() {
-    std::vector<TStamp> stamps;
-    for (const auto& file : arguments_.Input.Files)
-        stamps.push_back(StampOf(file));
+    auto stamps = WatchedStamps(arguments_.Input.Files);
     QClipboard* clipboard = nullptr;
     bool clipboardChanged = false;
     if (arguments_.Clipboard) {
@@ -429,12 +444,10 @@ int TLiveSession::Follow() {
                 return recovered;
         }
         if (arguments_.Watch) {
-            for (std::size_t i = 0; i < stamps.size(); ++i) {
-                const auto now = StampOf(arguments_.Input.Files[i]);
-                if (!(now == stamps[i])) {
-                    stamps[i] = now;
-                    changed = true;
-                }
+            auto now = WatchedStamps(arguments_.Input.Files);
+            if (now != stamps) {
+                stamps = std::move(now);
+                changed = true;
             }
             if (changed) {
                 detected = WallSeconds();

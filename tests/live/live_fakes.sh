@@ -138,6 +138,21 @@ else
 fi
 kill "${pids[-1]}"
 
+# --watch on a sketch folder follows the files in it.
+fake board
+mkdir -p "$tmp/sk"
+echo 'byte one[8] = {1, 1, 1, 1, 1, 1, 1, 1};' >"$tmp/sk/sk.ino"
+"$cli" live "$tmp/sk" --port "$link" --watch 2>"$tmp/folder.log" &
+pids+=($!)
+wait_for "$tmp/folder.log" "following" 10 || fail "--watch on a folder did not start"
+echo 'byte one[8] = {2, 2, 2, 2, 2, 2, 2, 2};' >"$tmp/sk/sk.ino"
+if wait_for "$log" "cgram 0202020202020202" 10; then
+  echo "as expected: a save in a watched sketch folder"
+else
+  fail "a save in a watched sketch folder was not sent"
+fi
+kill "${pids[-1]}"
+
 # Declaration lines on standard input, as 'wl-paste --watch' gives them: new names take the next slots.
 fake board
 {
