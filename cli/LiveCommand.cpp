@@ -189,14 +189,17 @@ int TLiveSession::Greet() {
             break;
     }
     const std::string upload = "upload the sketch that 'glyphkiln-cli sketch --live --library NAME' writes";
-    if (noise)
+    if (noise) {
         context_.Error("'" + Port() +
                        "' answers, but not as glyphkiln's live sketch (another sketch runs on the "
                        "board, or at another baud rate than " +
                        std::to_string(arguments_.Baud) + "): " + upload);
-    else
-        context_.Error("no answer on '" + Port() + "' within " + std::to_string(wait / 1000) +
+    } else {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", arguments_.Wait);
+        context_.Error("no answer on '" + Port() + "' within " + seconds +
                        " s: is the live sketch on the board? " + upload);
+    }
     return kExitBadInput;
 }
 
@@ -539,9 +542,9 @@ int TLiveSession::Run() {
         return kExitBadInput;
     const bool follow = arguments_.Watch || arguments_.Clipboard || !arguments_.Lines.empty();
     if (sent != TSent::Ok) {
-        if (!follow) {
-            context_.Error(sent == TSent::Lost ? "'" + Port() + "' went away while sending"
-                                               : "the board on '" + Port() + "' started again while sending");
+        // Once only, a port that went away is the end; a board that started again is greeted again.
+        if (!follow && sent == TSent::Lost) {
+            context_.Error("'" + Port() + "' went away while sending");
             return kExitBadInput;
         }
         if (const int recovered = Recover(sent); recovered != kExitOk)
