@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -37,6 +38,14 @@ constexpr int kAnswerMs = 1000; // an acknowledgement takes milliseconds; a boar
 constexpr int kHelloMs = 300;   // between greetings while the board boots
 constexpr int kAttempts = 3;    // a frame refused as damaged is sent again this often
 constexpr int kPollMs = 5;      // how often files, the clipboard and standard input are looked at
+
+// Set by SIGINT, SIGTERM or SIGHUP while following: the loop ends and the port is closed, which lets go of
+// QtSerialPort's lock file.
+volatile std::sig_atomic_t gStopRequested = 0;
+
+void RequestStop(int) {
+    gStopRequested = 1;
+}
 
 struct TLiveArguments {
     TInputOptions Input;
@@ -391,16 +400,18 @@ int TLiveSession::Recover(TSent why) {
     if (why == TSent::Lost) {
         Say("'" + Port() + "' went away (cable pulled?); waiting for it to come back");
         link_.Close();
-        while (true) {
+        while (!gStopRequested) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
             std::string ignored;
             if (link_.Open(Port(), arguments_.Baud, &ignored) == TSerialLink::TOpened::Ok)
                 break;
         }
+        if (gStopRequested)
+            return kExitOk;
     } else {
         Say("the board on '" + Port() + "' has started again");
     }
-    for (int tries = 0;; ++tries) {
+    while (true) {
         if (const int greeted = Greet(); greeted != kExitOk) {
             if (!link_.Gone())
                 return greeted;
@@ -435,7 +446,7 @@ int TLiveSession::Follow() {
                     : arguments_.Clipboard ? "the clipboard"
                                            : "standard input") +
         " on '" + Port() + "'; Ctrl+C ends");
-    while (true) {
+    while (!gStopRequested) {
         TScreen wanted;
         bool changed = false;
         double detected = 0;
@@ -518,6 +529,8 @@ int TLiveSession::Follow() {
         if (lines && !inputOpen && !arguments_.Watch && !arguments_.Clipboard)
             return kExitOk;
     }
+    link_.Close();
+    return kExitOk;
 }
 
 int TLiveSession::Run() {
@@ -549,6 +562,12 @@ int TLiveSession::Run() {
         }
         if (const int recovered = Recover(sent); recovered != kExitOk)
             return recovered;
+    }
+    if (follow) {
+        struct sigaction action {};
+        action.sa_handler = RequestStop;
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaction(signal, &action, nullptr);
     }
     Say(std::to_string(glyphs_.size()) + " character(s) on the " + std::to_string(greeting_.Columns) + " x " +
         std::to_string(greeting_.Lines) + " display on '" + Port() + "'");
