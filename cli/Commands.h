@@ -15,7 +15,8 @@ class App;
     COMMAND(Convert)                                                                                         \
     COMMAND(Render)                                                                                          \
     COMMAND(Check)                                                                                           \
-    COMMAND(Sketch)
+    COMMAND(Sketch)                                                                                          \
+    COMMAND(Live)
 
 #define GLYPHKILN_DECLARE_COMMAND(Name) void Add##Name##Command(CLI::App& app, TCliContext& context);
 GLYPHKILN_CLI_COMMANDS(GLYPHKILN_DECLARE_COMMAND)

@@ -5,6 +5,7 @@
 #include "cli/Inputs.h"
 #include "cli/Output.h"
 #include "cli/TextOption.h"
+#include "glyphs/LiveSketch.h"
 #include "glyphs/Printable.h"
 #include "glyphs/Sketch.h"
 
@@ -28,6 +29,7 @@ struct TSketchArguments {
     std::string Output = "-";
     std::vector<std::string> Text; // one per display line, shown in place of the glyphs in a row
     std::string Rom = "a00";
+    bool Live = false;
 };
 
 // The options' values, or a usage error (exit status 2) before any file is read.
@@ -83,7 +85,34 @@ bool ParseOptions(const TSketchArguments& arguments, TSketchOptions& options, bo
     return true;
 }
 
+// sketch --live: the sketch that glyphkiln-cli live talks to; the characters come later, over the port.
+int RunLiveSketch(const TSketchArguments& arguments, const TCliContext& context) {
+    if (!arguments.Input.Files.empty() || !arguments.Input.Transforms.empty()) {
+        context.Error("sketch --live reads no FILE: glyphkiln-cli live sends the characters to the board");
+        return kExitUsage;
+    }
+    TSketchOptions options;
+    bool sizeGiven = false;
+    if (!ParseOptions(arguments, options, sizeGiven, context))
+        return kExitUsage;
+    const int height = arguments.Input.Height == kTallGlyphRows ? kTallGlyphRows : kShortGlyphRows;
+    if (!sizeGiven && height == kTallGlyphRows)
+        options.Size.Rows = 1;
+    const TSketch sketch = MakeLiveSketch(options, height);
+    if (!sketch.Ok()) {
+        context.Error(sketch.Error);
+        return kExitUsage;
+    }
+    return WriteOutput(arguments.Output, sketch.Text, context) ? kExitOk : kExitBadInput;
+}
+
 int RunSketch(const TSketchArguments& arguments, const TCliContext& context) {
+    if (arguments.Live)
+        return RunLiveSketch(arguments, context);
+    if (arguments.Input.Files.empty()) {
+        context.Error("FILE is required (or --live for the sketch that glyphkiln-cli live talks to)");
+        return kExitUsage;
+    }
     TSketchOptions options;
     bool sizeGiven = false;
     if (!ParseOptions(arguments, options, sizeGiven, context))
@@ -158,5 +187,10 @@ void AddSketchCommand(CLI::App& app, TCliContext& context) {
             "Write the sketch to FILE, replaced only when its content changes (default: standard output)")
         ->check(CheckOutputName, "FILE");
     AddTextOptions(*command, arguments->Text, arguments->Rom);
+    command->get_option("FILE")->required(false);
+    command->add_flag(
+        "--live", arguments->Live,
+        "Write the sketch that glyphkiln-cli live talks to (no FILE; --height 10 for the 5 x 10 "
+        "font; --storage does not apply)");
     command->callback([arguments, &context] { context.ExitCode = RunSketch(*arguments, context); });
 }

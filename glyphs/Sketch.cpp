@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -154,6 +155,17 @@ public:
         return text_;
     }
 
+    TSketchDisplayParts DisplayParts() {
+        TSketchDisplayParts parts;
+        LibraryLines();
+        parts.Library = std::exchange(text_, "");
+        Object();
+        parts.Object = std::exchange(text_, "");
+        Start();
+        parts.Start = std::exchange(text_, "");
+        return parts;
+    }
+
 private:
     void Line(std::string_view line) {
         text_ += line;
@@ -182,6 +194,10 @@ private:
         Line(what + " on a " + std::to_string(size.Columns) + " x " + std::to_string(size.Rows) +
              " character LCD.");
         Line("// Made by glyphkiln-cli sketch.");
+        LibraryLines();
+    }
+
+    void LibraryLines() {
         switch (options_.Library) {
         case TLcdLibrary::LiquidCrystal: {
             const auto& p = options_.Pins;
@@ -515,6 +531,11 @@ template <typename T> TParsed<T> Failed(std::string message) {
 
 const TLcdLibraryInfo& LcdLibraryFor(TLcdLibrary library) {
     return LcdLibrary(TargetFor(library).Record);
+}
+
+TSketchDisplayParts MakeSketchDisplayParts(const TSketchOptions& options, int height) {
+    const TGlyphSet none{height, {}};
+    return TSketchWriter(none, options).DisplayParts();
 }
 
 TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options) {

@@ -79,6 +79,16 @@ struct TSketch {
 // the sketch needs for itself.
 TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options);
 
+// What starts the display, for the other sketch writers: the comment lines on the library and its wiring
+// with the includes, the display object, and setup()'s statements that start the display (indented, ending
+// in a blank line); with height 10, in the 5 x 10 font on one line.
+struct TSketchDisplayParts {
+    std::string Library;
+    std::string Object;
+    std::string Start;
+};
+TSketchDisplayParts MakeSketchDisplayParts(const TSketchOptions& options, int height);
+
 // An option's value, or why the text is not one.
 template <typename T> struct TParsed {
     std::optional<T> Value;

@@ -11,7 +11,7 @@ packages=(
   imagemagick libx11-dev
   dpkg-dev file desktop-file-utils appstream
   python3-xlib xfce4-settings dbus-daemon libxtst-dev libxdamage-dev
-  gcc-avr avr-libc arduino-core-avr simavr libsimavr-dev libsimavr-examples libelf-dev
+  gcc-avr avr-libc arduino-core-avr simavr libsimavr-dev libsimavr-examples libsimavrparts1 libelf-dev
   strace
   "$@"
 )

@@ -5,6 +5,8 @@
 #
 #   avr_sketches.sh compile  CLI WORK LIBRARY  every storage and both heights for one library compile
 #                                              cleanly; the mistakes users make fail as they do for users
+#   avr_sketches.sh live-elf CLI WORK OUT.elf [HEIGHT]
+#                                              the LiquidCrystal live sketch built for the simulated board
 #   avr_sketches.sh simulate CLI WORK LCD_SIM [WHY_MISSING]
 #                                              LiquidCrystal sketches linked with sim/LiquidCrystalDriver.cpp
 #                                              and run on simavr's HD44780 model; the controller's character
@@ -161,6 +163,20 @@ compile)
       fi
     done
   done
+  # The live sketch (sketch --live), both heights, held to the same warnings.
+  for height in 8 10; do
+    name=$library-live-$height
+    size=16x2
+    [[ $height == 10 ]] && size=16x1
+    if ! "$cli" sketch --live --library "$library" --height "$height" --size "$size" -o "$dir/$name.ino"; then
+      fail "$name: glyphkiln-cli sketch --live failed"
+    elif ! compile_sketch "$dir/$name.ino" "$dir/$name.o" 2>"$dir/$name.log"; then
+      fail "$name does not compile:"
+      cat "$dir/$name.log"
+    else
+      echo "compiles: $name"
+    fi
+  done
   # The usual mistakes fail where the library rejects them (tst_standins holds every record to the table).
   plain=$dir/$library-plain-8.ino
   case $library in
@@ -283,6 +299,22 @@ simulate)
       fail "$name was not caught on the simulated controller"
     fi
   done
+  ;;
+live-elf)
+  # The LiquidCrystal live sketch linked for the simulated board, and its flash and RAM as avr-size gives
+  # them: avr_sketches.sh live-elf CLI WORK OUT.elf HEIGHT
+  out=$4
+  height=${5:-8}
+  size=16x2
+  [[ $height == 10 ]] && size=16x1
+  dir=$(dirname "$out")
+  mkdir -p "$dir"
+  base=${out%.elf}
+  "$cli" sketch --live --library liquidcrystal --height "$height" --size "$size" -o "$base.ino"
+  compile_sketch "$base.ino" "$base.o"
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$base.driver.o"
+  avr-gcc "${linkflags[@]}" "$base.o" "$base.driver.o" "$core" -lm -o "$out"
+  avr-size -C --mcu=atmega328p "$out" 2>/dev/null || avr-size "$out"
   ;;
 *)
   echo "usage: avr_sketches.sh compile CLI WORK LIBRARY | simulate CLI WORK LCD_SIM [WHY_MISSING]" >&2

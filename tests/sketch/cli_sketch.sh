@@ -37,6 +37,9 @@ cases=(
   "empty size|2|an empty value; leave the option out for the default|$short --library liquidcrystal --size @EMPTY@"
   "empty address|2|an empty value; leave the option out for the default|$short --library liquidcrystal-i2c --address @EMPTY@"
   "empty pins|2|an empty value; leave the option out for the default|$short --library liquidcrystal --pins @EMPTY@"
+  "no file|2|glyphkiln-cli: error: FILE is required (or --live|--library liquidcrystal"
+  "live with a file|2|glyphkiln-cli: error: sketch --live reads no FILE|$short --library liquidcrystal --live"
+  "live 5 x 10 on two lines|2|glyphkiln-cli: error: 5 x 10 characters need a display driven as one line|--live --library liquidcrystal --height 10 --size 16x2"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name status message arguments <<<"$entry"
@@ -61,6 +64,14 @@ grep -q '^LiquidCrystal_I2C lcd(0x3F, 16, 2);$' "$work/short.ino" || fail "no 16
 grep -q '^  lcd.write(byte(7)); // frame$' "$work/short.ino" || fail "the eighth glyph is not shown"
 "$cli" sketch "$tall" --library liquidcrystal >"$work/tall.ino" || fail "the 5 x 10 sketch failed"
 grep -q '^  lcd.begin(16, 1, LCD_5x10DOTS);$' "$work/tall.ino" || fail "5 x 10 glyphs did not get a one-line display"
+
+# The live sketch: the display as asked, the serial port at the protocol's rate, 5 x 10 on one line.
+"$cli" sketch --live --library liquidcrystal-pcf8574 --size 20x4 >"$work/live.ino" || fail "sketch --live failed"
+grep -q '^const uint8_t kColumns = 20;$' "$work/live.ino" && grep -q '^const uint8_t kLines = 4;$' "$work/live.ino" &&
+  grep -q '^  Serial.begin(115200);$' "$work/live.ino" || fail "the live sketch lacks its size or its port"
+"$cli" sketch --live --library hd44780-i2cexp --height 10 >"$work/live10.ino" || fail "sketch --live --height 10 failed"
+grep -q '^const uint8_t kCharacterBytes = 16;$' "$work/live10.ino" && grep -q 'lcd.begin(16, 1, hd44780::HD44780_5x10DOTS)' "$work/live10.ino" ||
+  fail "the 5 x 10 live sketch does not drive one line in the 5 x 10 font"
 
 # -o leaves a file with the same content alone.
 "$cli" sketch "$short" --library liquidcrystal -o "$work/kept.ino" || fail "-o failed"

@@ -19,7 +19,7 @@
 #include <sim_avr.h>
 #include <sim_elf.h>
 
-#include "hd44780.h"
+#include "UnoLcd.h"
 
 enum { kColumns = 16, kDisplayRam = 128, kCgramInVram = 128, kCgramSize = 64 };
 
@@ -37,12 +37,6 @@ static int ParseHex(const char *text, uint8_t *out, int capacity) {
         out[count++] = (uint8_t)value;
     }
     return count;
-}
-
-/* Uno pin to the simulated port pin. */
-static avr_irq_t *UnoPin(avr_t *avr, int pin) {
-    char port = pin < 8 ? 'D' : 'B';
-    return avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(port), pin < 8 ? pin : pin - 8);
 }
 
 int main(int argc, char **argv) {
@@ -80,12 +74,7 @@ int main(int argc, char **argv) {
 
     hd44780_t lcd;
     hd44780_init(avr, &lcd, kColumns, rows);
-    avr_connect_irq(UnoPin(avr, 12), lcd.irq + IRQ_HD44780_RS);
-    avr_connect_irq(UnoPin(avr, 11), lcd.irq + IRQ_HD44780_E);
-    avr_connect_irq(UnoPin(avr, 5), lcd.irq + IRQ_HD44780_D4);
-    avr_connect_irq(UnoPin(avr, 4), lcd.irq + IRQ_HD44780_D5);
-    avr_connect_irq(UnoPin(avr, 3), lcd.irq + IRQ_HD44780_D6);
-    avr_connect_irq(UnoPin(avr, 2), lcd.irq + IRQ_HD44780_D7);
+    WireLiquidCrystal(avr, &lcd);
 
     /* setup() is done well within half a second of simulated time. */
     const avr_cycle_count_t end = avr->frequency / 2;

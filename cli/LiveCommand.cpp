@@ -1,0 +1,659 @@
+// glyphkiln-cli live: the characters on a real display through the live sketch on the board, once or after
+// every change (of the files, of the clipboard, or of declaration lines on standard input).
+#include "cli/CliContext.h"
+#include "cli/Commands.h"
+#include "cli/Inputs.h"
+#include "cli/SerialLink.h"
+#include "cli/TextOption.h"
+#include "glyphs/DisplayText.h"
+#include "glyphs/LiveProtocol.h"
+#include "glyphs/SourceReader.h"
+#include "glyphs/Transforms.h"
+
+#include <CLI/CLI.hpp>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kSlots = 8;
+constexpr int kAnswerMs = 1000; // an acknowledgement takes milliseconds; a board that starts again, longer
+constexpr int kHelloMs = 300;   // between greetings while the board boots
+constexpr int kAttempts = 3;    // a frame refused as damaged is sent again this often
+constexpr int kPollMs = 5;      // how often files, the clipboard and standard input are looked at
+
+// Set by SIGINT, SIGTERM or SIGHUP while following: the loop ends and the port is closed, which lets go of
+// QtSerialPort's lock file.
+volatile std::sig_atomic_t gStopRequested = 0;
+
+void RequestStop(int) {
+    gStopRequested = 1;
+}
+
+struct TLiveArguments {
+    TInputOptions Input;
+    std::string Port;
+    int Baud = kLiveBaud;
+    std::vector<std::string> Text;
+    std::string Rom = "a00";
+    bool ListPorts = false;
+    bool Watch = false;
+    bool Clipboard = false;
+    std::string Lines;
+    double Wait = 5;
+    bool Verbose = false;
+};
+
+// What the display is to show: a character per slot (a 5 x 10 one at even slots) and the codes of each line.
+struct TScreen {
+    std::vector<std::vector<std::uint8_t>> Slots; // kSlots entries; empty for an unused slot
+    std::vector<std::vector<std::uint8_t>> Lines;
+};
+
+// A file's identity and content stamp: a rename-save gives a new inode, an in-place save a new time or size.
+struct TStamp {
+    bool Exists = false;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    std::int64_t Modified = 0;
+    bool operator==(const TStamp&) const = default;
+};
+
+TStamp StampOf(const std::string& path);
+
+// What --watch looks at: each file, and for a sketch folder the folder and every file of the sketch in it.
+std::vector<std::pair<std::string, TStamp>> WatchedStamps(const std::vector<std::string>& files) {
+    std::vector<std::pair<std::string, TStamp>> stamps;
+    for (const auto& file : files) {
+        stamps.emplace_back(file, StampOf(file));
+        struct stat info {};
+        if (stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+            for (const auto& inner : SketchFolderFiles(file, nullptr))
+                stamps.emplace_back(inner, StampOf(inner));
+        }
+    }
+    return stamps;
+}
+
+TStamp StampOf(const std::string& path) {
+    struct stat info {};
+    if (path == "-" || stat(path.c_str(), &info) != 0)
+        return {};
+    return {true, info.st_ino, info.st_size,
+            static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+double WallSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+class TLiveSession {
+public:
+    TLiveSession(const TLiveArguments& arguments, TCliContext& context)
+        : arguments_(arguments), context_(context) {}
+
+    int Run();
+
+private:
+    enum class TSent { Ok, Restarted, Lost, Failed };
+
+    void Say(const std::string& message) const { context_.Err << "glyphkiln-cli: " << message << '\n'; }
+    std::string Port() const { return arguments_.Port; }
+
+    std::uint8_t NextSequence() {
+        sequence_ = static_cast<std::uint8_t>(sequence_ == 255 ? 1 : sequence_ + 1);
+        return sequence_;
+    }
+
+    int OpenPort();
+    int Greet();
+    TSent Send(const TLiveFrame& frame);
+    TSent SendAll();
+    TSent Update(const TScreen& wanted);
+    bool MakeScreen(TScreen& screen) const;
+    bool TakeGlyphs(const TGlyphSet& set);
+    void AddDeclarations(const std::string& text, const std::string& from);
+    int Follow();
+    int Recover(TSent why);
+
+    const TLiveArguments& arguments_;
+    TCliContext& context_;
+    TSerialLink link_;
+    TLiveGreeting greeting_;
+    std::uint8_t sequence_ = 0;
+    std::vector<TGlyph> glyphs_; // in slot order
+    std::vector<TTransform> transforms_;
+    TScreen shown_;           // what the board shows, as far as its acknowledgements tell
+    bool shownKnown_ = false; // false after a reset: everything goes again
+    int changes_ = 0;         // characters and lines sent by the last update, for --verbose
+};
+
+int TLiveSession::OpenPort() {
+    std::string why;
+    const auto opened = link_.Open(Port(), arguments_.Baud, &why);
+    if (opened == TSerialLink::TOpened::Ok)
+        return kExitOk;
+    if (opened == TSerialLink::TOpened::Missing) {
+        const auto ports = SerialPortLines();
+        why += ports.empty() ? "; this computer has no serial ports (is the board plugged in?)"
+                             : "; the serial ports here (glyphkiln-cli live --list-ports):";
+        context_.Error(why);
+        for (const auto& line : ports)
+            context_.Err << "  " << line << '\n';
+        return kExitBadInput;
+    }
+    context_.Error(why);
+    return kExitBadInput;
+}
+
+// Asks for the greeting until it comes or the wait is over: opening the port starts most boards again, and
+// what they send before the port is open is lost.
+int TLiveSession::Greet() {
+    QElapsedTimer timer;
+    timer.start();
+    bool noise = false;
+    const auto wait = static_cast<qint64>(arguments_.Wait * 1000);
+    while (true) {
+        const auto answer = link_.Exchange(LiveHello(NextSequence()), kHelloMs);
+        if (answer.Kind == TSerialLink::TAnswer::TKind::Gone) {
+            context_.Error("the port '" + Port() + "' went away while greeting the board");
+            return kExitBadInput;
+        }
+        noise = noise || answer.Noise;
+        if (answer.Kind == TSerialLink::TAnswer::TKind::Ok) {
+            const auto greeting = ParseLiveGreeting(answer.Frame);
+            if (!greeting) {
+                noise = true;
+            } else if (greeting->Version != kLiveProtocolVersion) {
+                context_.Error("the board's live sketch speaks protocol version " +
+                               std::to_string(greeting->Version) + ", this glyphkiln-cli version " +
+                               std::to_string(kLiveProtocolVersion) +
+                               ": upload the sketch that this glyphkiln-cli's 'sketch --live' writes");
+                return kExitBadInput;
+            } else {
+                greeting_ = *greeting;
+                return kExitOk;
+            }
+        }
+        if (timer.elapsed() >= wait)
+            break;
+    }
+    const std::string upload = "upload the sketch that 'glyphkiln-cli sketch --live --library NAME' writes";
+    if (noise) {
+        context_.Error("'" + Port() +
+                       "' answers, but not as glyphkiln's live sketch (another sketch runs on the "
+                       "board, or at another baud rate than " +
+                       std::to_string(arguments_.Baud) + "): " + upload);
+    } else {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", arguments_.Wait);
+        context_.Error("no answer on '" + Port() + "' within " + seconds +
+                       " s: is the live sketch on the board? " + upload);
+    }
+    return kExitBadInput;
+}
+
+TLiveSession::TSent TLiveSession::Send(const TLiveFrame& frame) {
+    for (int attempt = 1;; ++attempt) {
+        const auto answer = link_.Exchange(frame, kAnswerMs);
+        using TKind = TSerialLink::TAnswer::TKind;
+        if (answer.Kind == TKind::Gone)
+            return TSent::Lost;
+        if (answer.BootGreeting)
+            return TSent::Restarted;
+        if (answer.Kind == TKind::Ok && answer.Frame.Type == TLiveType::Ack)
+            return TSent::Ok;
+        if (answer.Kind == TKind::Silent) {
+            Say("no answer from the board on '" + Port() + "'; greeting it again");
+            return TSent::Restarted;
+        }
+        const std::uint8_t code = answer.Frame.Payload.empty() ? 0 : answer.Frame.Payload[0];
+        if (answer.Kind == TKind::Error && code == static_cast<std::uint8_t>(TLiveError::NotGreeted))
+            return TSent::Restarted;
+        const bool damaged =
+            answer.Kind == TKind::Error && (code == static_cast<std::uint8_t>(TLiveError::Checksum) ||
+                                            code == static_cast<std::uint8_t>(TLiveError::Truncated) ||
+                                            code == static_cast<std::uint8_t>(TLiveError::Length));
+        if (!damaged) {
+            context_.Error("the board refused a frame: " + LiveErrorText(code));
+            return TSent::Failed;
+        }
+        if (attempt == kAttempts) {
+            context_.Error("the board got " + LiveErrorText(code) + " " + std::to_string(kAttempts) +
+                           " times in a row: the line to '" + Port() + "' is not reliable at " +
+                           std::to_string(arguments_.Baud) + " baud");
+            return TSent::Failed;
+        }
+        Say("the board got " + LiveErrorText(code) + "; sent again");
+    }
+}
+
+bool TLiveSession::MakeScreen(TScreen& screen) const {
+    screen.Slots.assign(kSlots, {});
+    const int step = greeting_.Height == kTallGlyphRows ? 2 : 1;
+    std::vector<std::uint8_t> codes;
+    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
+        auto rows = glyphs_[i].Rows;
+        rows.resize(static_cast<std::size_t>(greeting_.Height), 0);
+        screen.Slots[i * static_cast<std::size_t>(step)] = rows;
+        codes.push_back(static_cast<std::uint8_t>(i * static_cast<std::size_t>(step)));
+    }
+    screen.Lines.assign(static_cast<std::size_t>(greeting_.Lines), {});
+    if (!arguments_.Text.empty()) {
+        auto text =
+            ScreenText(arguments_.Text, RomOption(arguments_.Rom), greeting_.Columns, greeting_.Lines);
+        if (text.Error.empty())
+            text.Error = CheckCustomCodes(text, glyphs_.size(), greeting_.Height == kTallGlyphRows);
+        if (!text.Error.empty()) {
+            context_.Error("--text: " + text.Error);
+            return false;
+        }
+        for (std::size_t line = 0; line < text.Lines.size() && line < screen.Lines.size(); ++line)
+            screen.Lines[line] = std::move(text.Lines[line]);
+        return true;
+    }
+    // Every character in order, line after line.
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const auto line = i / static_cast<std::size_t>(greeting_.Columns);
+        if (line < screen.Lines.size())
+            screen.Lines[line].push_back(codes[i]);
+    }
+    return true;
+}
+
+TLiveSession::TSent TLiveSession::Update(const TScreen& wanted) {
+    changes_ = 0;
+    if (!shownKnown_) {
+        if (const auto sent = Send(LiveClear(NextSequence())); sent != TSent::Ok)
+            return sent;
+        shown_.Slots.assign(kSlots, {});
+        shown_.Lines.assign(wanted.Lines.size(), {});
+        shownKnown_ = true;
+    }
+    // Changed characters in slots that follow one another share a frame.
+    const std::size_t step = greeting_.Height == kTallGlyphRows ? 2 : 1;
+    const auto perFrame = static_cast<std::size_t>(LiveCharactersPerLoad(greeting_.Height));
+    for (std::size_t slot = 0; slot < wanted.Slots.size(); slot += step) {
+        std::vector<std::vector<std::uint8_t>> run;
+        for (std::size_t next = slot; next < wanted.Slots.size() && run.size() < perFrame; next += step) {
+            if (wanted.Slots[next].empty() || wanted.Slots[next] == shown_.Slots[next])
+                break;
+            run.push_back(wanted.Slots[next]);
+        }
+        if (run.empty())
+            continue;
+        if (const auto sent = Send(LiveLoad(NextSequence(), static_cast<int>(slot), run));
+            sent != TSent::Ok) {
+            shownKnown_ = false;
+            return sent;
+        }
+        for (std::size_t i = 0; i < run.size(); ++i)
+            shown_.Slots[slot + i * step] = run[i];
+        changes_ += static_cast<int>(run.size());
+        slot += (run.size() - 1) * step;
+    }
+    for (std::size_t line = 0; line < wanted.Lines.size(); ++line) {
+        if (wanted.Lines[line] == shown_.Lines[line])
+            continue;
+        // Spaces cover what a longer line before left.
+        auto codes = wanted.Lines[line];
+        if (shown_.Lines[line].size() > codes.size())
+            codes.resize(shown_.Lines[line].size(), ' ');
+        if (const auto sent = Send(LiveWrite(NextSequence(), static_cast<int>(line), 0, codes));
+            sent != TSent::Ok) {
+            shownKnown_ = false;
+            return sent;
+        }
+        shown_.Lines[line] = wanted.Lines[line];
+        ++changes_;
+    }
+    return TSent::Ok;
+}
+
+TLiveSession::TSent TLiveSession::SendAll() {
+    shownKnown_ = false;
+    TScreen wanted;
+    if (!MakeScreen(wanted))
+        return TSent::Failed;
+    return Update(wanted);
+}
+
+// The glyphs to show, checked against the board's font; false after saying why.
+bool TLiveSession::TakeGlyphs(const TGlyphSet& set) {
+    const int capacity = greeting_.Height == kTallGlyphRows ? kSlots / 2 : kSlots;
+    if (set.Height == kTallGlyphRows && greeting_.Height != kTallGlyphRows) {
+        context_.Error("5 x 10 characters, but the board's live sketch drives the 5 x 8 font: upload the one "
+                       "'glyphkiln-cli sketch --live --height 10' writes");
+        return false;
+    }
+    if (static_cast<int>(set.Glyphs.size()) > capacity) {
+        context_.Error(std::to_string(set.Glyphs.size()) + " characters, but the display holds " +
+                       std::to_string(capacity) +
+                       (capacity == kSlots / 2 ? " of 5 x 10 (each fills two of its 8 slots)" : ""));
+        return false;
+    }
+    glyphs_ = set.Glyphs;
+    return true;
+}
+
+// Declaration lines (from the clipboard or standard input): a new name takes the next slot, a known one
+// replaces its character.
+void TLiveSession::AddDeclarations(const std::string& text, const std::string& from) {
+    const TSourceReadOptions options{greeting_.Height == kTallGlyphRows ? kTallGlyphRows : kShortGlyphRows,
+                                     false};
+    TReadResult read = ReadSourceArrays(text, from, options);
+    for (const auto& diagnostic : read.Diagnostics)
+        context_.Err << FormatDiagnostic(diagnostic) << '\n';
+    if (read.HasErrors())
+        return;
+    ApplyTransforms(read.Set, transforms_);
+    const int capacity = greeting_.Height == kTallGlyphRows ? kSlots / 2 : kSlots;
+    for (auto& glyph : read.Set.Glyphs) {
+        bool known = false;
+        for (auto& shown : glyphs_) {
+            if (shown.Name == glyph.Name) {
+                shown = glyph;
+                known = true;
+            }
+        }
+        if (known)
+            continue;
+        if (static_cast<int>(glyphs_.size()) == capacity) {
+            context_.Error("'" + glyph.Name + "' is not shown: the display holds " +
+                           std::to_string(capacity) + " characters, all taken (start again to clear them)");
+            continue;
+        }
+        glyphs_.push_back(glyph);
+    }
+}
+
+// After the line was lost or the board started again: wait for the port, greet, send everything.
+int TLiveSession::Recover(TSent why) {
+    if (why == TSent::Lost) {
+        Say("'" + Port() + "' went away (cable pulled?); waiting for it to come back");
+        link_.Close();
+        while (!gStopRequested) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::string ignored;
+            if (link_.Open(Port(), arguments_.Baud, &ignored) == TSerialLink::TOpened::Ok)
+                break;
+        }
+        if (gStopRequested)
+            return kExitOk;
+    } else {
+        Say("the board on '" + Port() + "' has started again");
+    }
+    while (true) {
+        if (const int greeted = Greet(); greeted != kExitOk) {
+            if (!link_.Gone())
+                return greeted;
+            return Recover(TSent::Lost);
+        }
+        const auto sent = SendAll();
+        if (sent == TSent::Ok) {
+            Say("'" + Port() + "' is back: everything sent again");
+            return kExitOk;
+        }
+        if (sent == TSent::Failed)
+            return kExitBadInput;
+        if (sent == TSent::Lost)
+            return Recover(TSent::Lost);
+    }
+}
+
+int TLiveSession::Follow() {
+    auto stamps = WatchedStamps(arguments_.Input.Files);
+    QClipboard* clipboard = nullptr;
+    bool clipboardChanged = false;
+    if (arguments_.Clipboard) {
+        clipboard = QGuiApplication::clipboard();
+        QObject::connect(clipboard, &QClipboard::dataChanged,
+                         [&clipboardChanged] { clipboardChanged = true; });
+    }
+    const bool lines = !arguments_.Lines.empty();
+    std::string pending; // standard input's line begun
+    bool inputOpen = lines;
+    Say("following " +
+        std::string(arguments_.Watch       ? "the files"
+                    : arguments_.Clipboard ? "the clipboard"
+                                           : "standard input") +
+        " on '" + Port() + "'; Ctrl+C ends");
+    while (!gStopRequested) {
+        TScreen wanted;
+        bool changed = false;
+        double detected = 0;
+        if (link_.Gone()) {
+            if (const int recovered = Recover(TSent::Lost); recovered != kExitOk)
+                return recovered;
+        } else if (link_.BoardRestarted(kPollMs)) {
+            if (const int recovered = Recover(TSent::Restarted); recovered != kExitOk)
+                return recovered;
+        }
+        if (arguments_.Watch) {
+            auto now = WatchedStamps(arguments_.Input.Files);
+            if (now != stamps) {
+                stamps = std::move(now);
+                changed = true;
+            }
+            if (changed) {
+                detected = WallSeconds();
+                const TLoaded loaded = LoadGlyphs(arguments_.Input, context_);
+                if (loaded.Status != TLoadStatus::Ok || loaded.Set.Glyphs.empty() ||
+                    !TakeGlyphs(loaded.Set)) {
+                    if (loaded.Status == TLoadStatus::Ok && loaded.Set.Glyphs.empty())
+                        Say("no characters in the files now; the display keeps the last ones");
+                    changed = false;
+                }
+            }
+        }
+        if (clipboard) {
+            QCoreApplication::processEvents();
+            if (clipboardChanged) {
+                clipboardChanged = false;
+                detected = WallSeconds();
+                AddDeclarations(clipboard->text().toStdString(), "<clipboard>");
+                changed = true;
+            }
+        }
+        if (inputOpen) {
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            while (inputOpen && poll(&input, 1, 0) > 0) {
+                char buffer[4096];
+                const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+                if (got <= 0) {
+                    inputOpen = false;
+                    break;
+                }
+                pending.append(buffer, static_cast<std::size_t>(got));
+            }
+            const auto end = pending.rfind('\n');
+            if (end != std::string::npos) {
+                detected = WallSeconds();
+                AddDeclarations(pending.substr(0, end + 1), "<stdin>");
+                pending.erase(0, end + 1);
+                changed = true;
+            }
+            if (!inputOpen && !pending.empty()) {
+                AddDeclarations(pending, "<stdin>");
+                pending.clear();
+                changed = true;
+            }
+        }
+        if (changed) {
+            if (!MakeScreen(wanted))
+                return kExitBadInput;
+            const auto sent = Update(wanted);
+            if (sent == TSent::Failed)
+                return kExitBadInput;
+            if (sent != TSent::Ok) {
+                if (const int recovered = Recover(sent); recovered != kExitOk)
+                    return recovered;
+            } else if (arguments_.Verbose) {
+                const double done = WallSeconds();
+                char figures[160];
+                std::snprintf(figures, sizeof figures,
+                              "sent %d change(s): %.1f ms from noticing to the last acknowledgement "
+                              "(acknowledged at %.6f)",
+                              changes_, (done - detected) * 1000, done);
+                Say(figures);
+            }
+        }
+        if (lines && !inputOpen && !arguments_.Watch && !arguments_.Clipboard)
+            return kExitOk;
+    }
+    link_.Close();
+    return kExitOk;
+}
+
+int TLiveSession::Run() {
+    for (const auto& text : arguments_.Input.Transforms)
+        transforms_.push_back(*ParseTransform(text));
+    TLoaded loaded;
+    if (!arguments_.Input.Files.empty()) {
+        loaded = LoadGlyphs(arguments_.Input, context_);
+        if (loaded.Status != TLoadStatus::Ok)
+            return ExitCodeFor(loaded.Status);
+        if (NoCharactersFound(loaded, arguments_.Input, context_))
+            return kExitBadInput;
+    }
+    if (const int opened = OpenPort(); opened != kExitOk)
+        return opened;
+    if (const int greeted = Greet(); greeted != kExitOk)
+        return greeted;
+    if (!TakeGlyphs(loaded.Set))
+        return kExitBadInput;
+    const auto sent = SendAll();
+    if (sent == TSent::Failed)
+        return kExitBadInput;
+    const bool follow = arguments_.Watch || arguments_.Clipboard || !arguments_.Lines.empty();
+    if (sent != TSent::Ok) {
+        // Once only, a port that went away is the end; a board that started again is greeted again.
+        if (!follow && sent == TSent::Lost) {
+            context_.Error("'" + Port() + "' went away while sending");
+            return kExitBadInput;
+        }
+        if (const int recovered = Recover(sent); recovered != kExitOk)
+            return recovered;
+    }
+    if (follow) {
+        struct sigaction action {};
+        action.sa_handler = RequestStop;
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            sigaction(signal, &action, nullptr);
+    }
+    Say(std::to_string(glyphs_.size()) + " character(s) on the " + std::to_string(greeting_.Columns) + " x " +
+        std::to_string(greeting_.Lines) + " display on '" + Port() + "'");
+    return follow ? Follow() : kExitOk;
+}
+
+int RunLive(const TLiveArguments& arguments, TCliContext& context) {
+    if (arguments.ListPorts) {
+        int argc = 1;
+        char name[] = "glyphkiln-cli";
+        char* argv[] = {name, nullptr};
+        QCoreApplication application(argc, argv);
+        const auto ports = SerialPortLines();
+        if (ports.empty())
+            context.Err << "glyphkiln-cli: no serial ports found\n";
+        for (const auto& line : ports)
+            context.Out << line << '\n';
+        return kExitOk;
+    }
+    if (arguments.Port.empty()) {
+        context.Error("--port is required (glyphkiln-cli live --list-ports lists them)");
+        return kExitUsage;
+    }
+    const bool fromFiles = !arguments.Input.Files.empty();
+    if (!fromFiles && !arguments.Clipboard && arguments.Lines.empty()) {
+        context.Error("nothing to show: give FILE..., --clipboard or --lines -");
+        return kExitUsage;
+    }
+    if (arguments.Watch && !fromFiles) {
+        context.Error("--watch follows the FILE arguments; none given");
+        return kExitUsage;
+    }
+    for (const auto& file : arguments.Input.Files) {
+        if (file == "-" && (arguments.Watch || !arguments.Lines.empty())) {
+            context.Error("'-' cannot be watched, nor read while --lines reads standard input");
+            return kExitUsage;
+        }
+    }
+    if (!arguments.Lines.empty() && arguments.Lines != "-") {
+        context.Error("--lines reads standard input only: --lines -");
+        return kExitUsage;
+    }
+    if (arguments.Rom != "a00" && arguments.Rom != "a02") {
+        context.Error("unknown character ROM '" + arguments.Rom + "' (expected a00, a02)");
+        return kExitUsage;
+    }
+    int argc = 1;
+    char name[] = "glyphkiln-cli";
+    char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+    if (arguments.Clipboard) {
+        // Without a display QGuiApplication would end the process: say what to do instead.
+        if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr &&
+            std::getenv("QT_QPA_PLATFORM") == nullptr) {
+            context.Error("--clipboard needs a graphical session (no DISPLAY or WAYLAND_DISPLAY here); "
+                          "pipe declaration lines to 'glyphkiln-cli live --lines -' instead");
+            return kExitUsage;
+        }
+        application = std::make_unique<QGuiApplication>(argc, argv);
+        if (QGuiApplication::platformName() == "wayland")
+            context.Err << "glyphkiln-cli: on Wayland only the focused window sees the clipboard; if nothing "
+                           "shows, use: wl-paste --watch cat | glyphkiln-cli live --lines - --port PORT\n";
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    return TLiveSession(arguments, context).Run();
+}
+
+} // namespace
+
+void AddLiveCommand(CLI::App& app, TCliContext& context) {
+    auto arguments = std::make_shared<TLiveArguments>();
+    auto* command = app.add_subcommand(
+        "live", "Show the characters on a real display, through the live sketch on the board "
+                "(glyphkiln-cli sketch --live), and follow changes");
+    AddInputOptions(*command, arguments->Input);
+    command->get_option("FILE")->required(false);
+    command->add_option("-p,--port", arguments->Port,
+                        "Serial port of the board: a name such as ttyACM0 or ttyUSB0, or a path");
+    command->add_option("--baud", arguments->Baud, "Baud rate (default 115200, as the live sketch has it)")
+        ->check(CLI::Range(300, 4000000));
+    AddTextOptions(*command, arguments->Text, arguments->Rom);
+    command->add_flag("--list-ports", arguments->ListPorts,
+                      "List the serial ports with their description and USB ids, and stop");
+    command->add_flag("-w,--watch", arguments->Watch,
+                      "Keep running and send the characters that change whenever a file is saved");
+    command->add_flag("--clipboard", arguments->Clipboard,
+                      "Keep running and show every declaration line copied (the window's Copy, an editor): "
+                      "a new name takes the next slot");
+    command->add_option("--lines", arguments->Lines,
+                        "'-': keep reading declaration lines from standard input and show each as it comes");
+    command->add_option("--wait", arguments->Wait, "Seconds to wait for the board's greeting (default 5)")
+        ->check(CLI::Range(0.1, 600.0));
+    command->add_flag("-v,--verbose", arguments->Verbose,
+                      "Say how long each change took, from noticing it to the board's last acknowledgement");
+    command->callback([arguments, &context] { context.ExitCode = RunLive(*arguments, context); });
+}

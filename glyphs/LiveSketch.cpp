@@ -1,0 +1,204 @@
+#include "glyphs/LiveSketch.h"
+
+#include "glyphs/Glyph.h"
+#include "glyphs/LcdLibraries.h"
+#include "glyphs/LiveProtocol.h"
+
+#include <string>
+
+namespace {
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// The frames' rules in the sketch's C++ (avr-gcc's C++11, no String, no heap): one frame buffer, answered
+// as soon as it is whole. Each command is checked in full before it touches the display, so a refused frame
+// changes nothing.
+std::string Protocol(const TSketchOptions& options, int height) {
+    const auto& size = options.Size;
+    std::string text;
+    text +=
+        "// The serial protocol, version " + Number(kLiveProtocolVersion) + ", at " + Number(kLiveBaud) +
+        " baud. A frame: 0xA7, type, sequence,\n"
+        "// payload length, payload, then the CRC-16 (CCITT: polynomial 0x1021 from 0xFFFF, high byte "
+        "first) of\n"
+        "// type, sequence, length and payload. Each frame is answered with its sequence: 'A' (done), "
+        "'E' and an\n"
+        "// error code (nothing changed) or, for 'H', the greeting 'G': version, columns, lines, "
+        "character height.\n"
+        "// 'L' a slot and 8 rows (16 for 5 x 10) per character loads characters from that slot on; 'W'\n"
+        "// line, column and codes writes them; 'C' clears the display. Commands before the first 'H' are\n"
+        "// refused: the computer learns that the board has started again and sends everything anew.\n";
+    text += "const uint8_t kStart = 0xA7;\n";
+    text += "const uint8_t kVersion = " + Number(kLiveProtocolVersion) + ";\n";
+    text += "const uint8_t kColumns = " + Number(size.Columns) + ";\n";
+    text += "const uint8_t kLines = " + Number(size.Rows) + ";\n";
+    text += "const uint8_t kHeight = " + Number(height) + ";\n";
+    text += "const uint8_t kCharacterBytes = " + Number(height == kTallGlyphRows ? 16 : 8) + ";\n";
+    text += "const uint8_t kMaxPayload = " + Number(kLiveMaxPayload) + ";\n";
+    text += "const unsigned long kFrameTimeoutMs = " + Number(kLiveFrameTimeoutMs) + ";\n";
+    text += R"(enum { kChecksum = 1, kLength, kType, kRange, kTruncated, kNotGreeted };
+
+uint8_t frame[4 + kMaxPayload + 2]; // the frame being received, from its start byte
+uint8_t received = 0;               // its bytes so far
+unsigned long lastByteAt = 0;
+bool greeted = false;
+// createChar(uint8_t, uint8_t[]) reads RAM in all four libraries: the rows go through this buffer.
+uint8_t rowBuffer[8];
+const char kReady[] PROGMEM = "glyphkiln live";
+
+uint16_t Checksum(const uint8_t *data, uint8_t size) {
+  uint16_t crc = 0xFFFF;
+  for (uint8_t i = 0; i < size; ++i) {
+    crc ^= (uint16_t)data[i] << 8;
+    for (uint8_t bit = 0; bit < 8; ++bit)
+      crc = (crc & 0x8000) ? (crc << 1) ^ 0x1021 : crc << 1;
+  }
+  return crc;
+}
+
+void Reply(uint8_t type, uint8_t sequence, const uint8_t *payload, uint8_t length) {
+  uint8_t out[4 + 4 + 2];
+  out[0] = kStart;
+  out[1] = type;
+  out[2] = sequence;
+  out[3] = length;
+  for (uint8_t i = 0; i < length; ++i)
+    out[4 + i] = payload[i];
+  uint16_t crc = Checksum(out + 1, 3 + length);
+  out[4 + length] = crc >> 8;
+  out[5 + length] = crc & 0xFF;
+  Serial.write(out, 6 + length);
+}
+
+void Greet(uint8_t sequence) {
+  const uint8_t greeting[4] = {kVersion, kColumns, kLines, kHeight};
+  Reply('G', sequence, greeting, 4);
+}
+
+void Refuse(uint8_t sequence, uint8_t error) {
+  Reply('E', sequence, &error, 1);
+}
+
+// Loads slots from the first one on, 8 bytes each (a 5 x 10 character is two).
+void LoadSlots(uint8_t slot, const uint8_t *rows, uint8_t slots) {
+  for (uint8_t n = 0; n < slots; ++n) {
+    for (uint8_t i = 0; i < 8; ++i)
+      rowBuffer[i] = rows[8 * n + i];
+    lcd.createChar(slot + n, rowBuffer);
+  }
+}
+
+// Carries out a whole frame whose checksum matched; 0, or the error that refused it.
+uint8_t Run(uint8_t type, const uint8_t *payload, uint8_t length) {
+  if (type != 'L' && type != 'W' && type != 'C')
+    return kType;
+  if (!greeted)
+    return kNotGreeted;
+  if (type == 'L') {
+    if (length < 1 + kCharacterBytes || (length - 1) % kCharacterBytes != 0)
+      return kLength;
+    uint8_t slots = (length - 1) / 8;
+    // A 5 x 10 character fills two slots: it starts at an even one.
+    if (payload[0] + slots > 8 || payload[0] % (kCharacterBytes / 8) != 0)
+      return kRange;
+    LoadSlots(payload[0], payload + 1, slots);
+  } else if (type == 'W') {
+    if (length < 2)
+      return kLength;
+    uint8_t line = payload[0];
+    uint8_t column = payload[1];
+    if (line >= kLines || column >= kColumns || length - 2 > kColumns - column)
+      return kRange;
+    // createChar leaves the controller in character RAM: the cursor is set before every write.
+    lcd.setCursor(column, line);
+    for (uint8_t i = 2; i < length; ++i)
+      lcd.write(payload[i]);
+  } else {
+    if (length != 0)
+      return kLength;
+    lcd.clear();
+  }
+  return 0;
+}
+
+void Complete() {
+  uint8_t length = frame[3];
+  uint16_t crc = ((uint16_t)frame[4 + length] << 8) | frame[5 + length];
+  if (Checksum(frame + 1, 3 + length) != crc) {
+    Refuse(frame[2], kChecksum);
+  } else if (frame[1] == 'H') {
+    greeted = true;
+    Greet(frame[2]);
+  } else {
+    uint8_t error = Run(frame[1], frame + 4, length);
+    if (error)
+      Refuse(frame[2], error);
+    else
+      Reply('A', frame[2], 0, 0);
+  }
+}
+
+)";
+    return text;
+}
+
+} // namespace
+
+TSketch MakeLiveSketch(const TSketchOptions& options, int height) {
+    const bool tall = height == kTallGlyphRows;
+    if (tall && options.Size.Rows != 1)
+        return {"", "5 x 10 characters need a display driven as one line (for example --size 16x1): the "
+                    "controller shows the 5 x 10 font only then"};
+    const auto& library = LcdLibraryFor(options.Library);
+    if (tall && library.TallFont.empty() && library.Command.empty())
+        return {"", "5 x 10 characters: " + std::string(library.Name) +
+                        " has no way to select the 5 x 10 font (no character size in begin(), no command())"};
+    const auto parts = MakeSketchDisplayParts(options, height);
+    std::string text;
+    text += "// Live characters on a " + Number(options.Size.Columns) + " x " + Number(options.Size.Rows) +
+            " character LCD" + (tall ? ", 5 x 10 font" : "") +
+            ": shows what glyphkiln-cli live sends over\n"
+            "// the serial port. Made by glyphkiln-cli sketch --live. Upload it once, then run on the "
+            "computer:\n"
+            "//   glyphkiln-cli live FILE... --port PORT\n";
+    text += parts.Library;
+    text += parts.Object;
+    text += Protocol(options, height);
+    text += "void setup() {\n";
+    text += parts.Start;
+    text += "  // Ready: a line on the display, and the greeting on the serial port (lost if nothing listens "
+            "yet).\n"
+            "  lcd.setCursor(0, 0);\n"
+            "  for (uint8_t i = 0; i < kColumns && pgm_read_byte(&kReady[i]); ++i)\n"
+            "    lcd.write((uint8_t)pgm_read_byte(&kReady[i]));\n"
+            "  Serial.begin(" +
+            Number(kLiveBaud) +
+            ");\n"
+            "  Greet(0);\n"
+            "}\n"
+            "\n"
+            "void loop() {\n"
+            "  // A frame that stops half-way is answered and dropped, so the next one starts afresh.\n"
+            "  if (received > 0 && millis() - lastByteAt > kFrameTimeoutMs) {\n"
+            "    Refuse(received > 2 ? frame[2] : 0, kTruncated);\n"
+            "    received = 0;\n"
+            "  }\n"
+            "  while (Serial.available() > 0) {\n"
+            "    uint8_t next = Serial.read();\n"
+            "    lastByteAt = millis();\n"
+            "    if (received == 0 && next != kStart)\n"
+            "      continue; // noise between frames\n"
+            "    frame[received++] = next;\n"
+            "    if (received == 4 && frame[3] > kMaxPayload) {\n"
+            "      Refuse(frame[2], kLength);\n"
+            "      received = 0;\n"
+            "    } else if (received >= 4 && received == 6 + frame[3]) {\n"
+            "      Complete();\n"
+            "      received = 0;\n"
+            "    }\n"
+            "  }\n"
+            "}\n";
+    return {text, ""};
+}
