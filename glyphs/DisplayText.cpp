@@ -1,6 +1,7 @@
 #include "glyphs/DisplayText.h"
 
 #include "glyphs/Literals.h"
+#include "glyphs/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -74,26 +75,6 @@ bool IsAsciiIn(char32_t c, TCharacterRom rom) {
     return rom == TCharacterRom::A02 || (c != '\\' && c != '~');
 }
 
-std::string Utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
-
 std::string Hex(unsigned value, int digits) {
     char text[16];
     std::snprintf(text, sizeof text, "%0*X", digits, value);
@@ -111,7 +92,9 @@ std::string Describe(char32_t c) {
     const std::string number = "U+" + Hex(static_cast<unsigned>(c), 4);
     if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
         return number;
-    return "'" + Utf8(c) + "' (" + number + ")";
+    std::string quoted = "'";
+    AppendUtf8(quoted, c);
+    return quoted + "' (" + number + ")";
 }
 
 // The ASCII letter under a Latin-1 letter with a mark (é gives e), or the character itself.
@@ -163,36 +146,6 @@ bool Fail(std::string& error, std::vector<std::uint8_t>& codes, std::size_t colu
     codes.clear();
     error = "column " + std::to_string(column) + ": " + what;
     return false;
-}
-
-// The UTF-8 sequence at text[i]: its character and length, or nothing for a byte that starts none.
-std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t least = 0;
-    if (lead < 0x80)
-        return std::make_pair(static_cast<char32_t>(lead), std::size_t{1});
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, value = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, value = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, value = lead & 0x07, least = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (i + length > text.size())
-        return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return std::nullopt;
-    return std::make_pair(value, length);
 }
 
 // The code of one character, or an error naming it, what comes nearest and where the other ROM has it.

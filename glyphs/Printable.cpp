@@ -1,5 +1,7 @@
 #include "glyphs/Printable.h"
 
+#include "glyphs/Utf8.h"
+
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
@@ -8,39 +10,6 @@ void AppendByte(std::string& out, unsigned char c) {
     out += "\\x";
     out += kHex[c >> 4];
     out += kHex[c & 15];
-}
-
-// The length of the valid UTF-8 sequence at text[at] (overlong forms and surrogates refused), 0 if none.
-std::size_t Utf8Length(std::string_view text, std::size_t at, char32_t& code) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) {
-        length = 2;
-        code = lead & 0x1f;
-        min = 0x80;
-    } else if (lead >= 0xe0 && lead <= 0xef) {
-        length = 3;
-        code = lead & 0x0f;
-        min = 0x800;
-    } else if (lead >= 0xf0 && lead <= 0xf4) {
-        length = 4;
-        code = lead & 0x07;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto c = static_cast<unsigned char>(text[at + i]);
-        if ((c & 0xc0) != 0x80)
-            return 0;
-        code = (code << 6) | (c & 0x3f);
-    }
-    if (code < min || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
-        return 0;
-    return length;
 }
 
 bool ReordersText(char32_t code) {
@@ -74,8 +43,8 @@ std::string Printable(std::string_view text) {
             ++at;
             continue;
         }
-        char32_t code = 0;
-        const std::size_t length = Utf8Length(text, at, code);
+        const auto decoded = DecodeUtf8(text, at);
+        const auto [code, length] = decoded.value_or(std::pair<char32_t, std::size_t>{0, 0});
         if (length == 0) {
             AppendByte(out, c);
             ++at;
