@@ -5,8 +5,22 @@
 #                                           HEIGHT 10: the 5 x 10 sketch on a display of one line
 #   board_dump                              sets cgram, ddram (hex) and function from the running board
 #   wait_for FILE TEXT [SECONDS]            waits until FILE holds TEXT
+#   fail MESSAGE, finish MESSAGE            count a failure; at the end, exit 1 on any, else say MESSAGE
 
 board_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+finish() {
+  if [[ $failures -gt 0 ]]; then
+    echo "$failures failure(s)"
+    exit 1
+  fi
+  echo "$1"
+}
 
 wait_for() {
   local file=$1 text=$2 seconds=${3:-20} i

@@ -31,11 +31,6 @@ cleanup() {
 trap cleanup EXIT
 source "$here/board.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 # A glyph file from NAME:HEX pairs, one hex byte per row.
 glyphs() {
@@ -191,8 +186,4 @@ glyphs t1:$tall_a t2:$tall_a t3:$tall_a t4:$tall_a t5:$tall_a >"$tmp/five.glyphs
 "$cli" live "$tmp/five.glyphs" --port "$board_port" 2>"$tmp/five.log" && fail "five 5 x 10 characters were sent"
 grep -q "5 characters, but the display holds 4 of 5 x 10" "$tmp/five.log" || fail "five 5 x 10 characters: $(cat "$tmp/five.log")"
 
-if [[ $failures -gt 0 ]]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all as expected"
+finish "all as expected"

@@ -22,11 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 source "$here/board.sh"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 exec 3>"$tmp/display"
 Xvfb -displayfd 3 -screen 0 320x240x24 -nolisten tcp 2>"$tmp/xvfb.log" &
@@ -53,8 +48,4 @@ copy 'byte heart[8] = {31, 17, 17, 17, 17, 17, 17, 31};'
 wait_for "$tmp/frames" " 001f1111111111111f" 10 || fail "the heart copied again did not replace slot 0"
 grep -q '^W [0-9]* 00000001$' "$tmp/frames" || fail "the two characters were not written on line 1: $(cat "$tmp/frames")"
 
-if [[ $failures -gt 0 ]]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all as expected: the clipboard followed"
+finish "all as expected: the clipboard followed"

@@ -19,11 +19,6 @@ cleanup() {
 trap cleanup EXIT
 source "$here/board.sh"
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 glyph() { # name: a glyph file of one character per name
   local name
@@ -168,8 +163,4 @@ else
   fail "--lines -: the board got $(cat "$log")"
 fi
 
-if [[ $failures -gt 0 ]]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all as expected"
+finish "all as expected"
