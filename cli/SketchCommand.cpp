@@ -91,6 +91,10 @@ int RunLiveSketch(const TSketchArguments& arguments, const TCliContext& context)
         context.Error("sketch --live reads no FILE: glyphkiln-cli live sends the characters to the board");
         return kExitUsage;
     }
+    if (!arguments.Text.empty()) {
+        context.Error("sketch --live shows no --text: glyphkiln-cli live --text sends it to the board");
+        return kExitUsage;
+    }
     TSketchOptions options;
     bool sizeGiven = false;
     if (!ParseOptions(arguments, options, sizeGiven, context))

@@ -39,6 +39,7 @@ cases=(
   "empty pins|2|an empty value; leave the option out for the default|$short --library liquidcrystal --pins @EMPTY@"
   "no file|2|glyphkiln-cli: error: FILE is required (or --live|--library liquidcrystal"
   "live with a file|2|glyphkiln-cli: error: sketch --live reads no FILE|$short --library liquidcrystal --live"
+  "live with text|2|glyphkiln-cli: error: sketch --live shows no --text|--library liquidcrystal --live --text Hi"
   "live 5 x 10 on two lines|2|glyphkiln-cli: error: 5 x 10 characters need a display driven as one line|--live --library liquidcrystal --height 10 --size 16x2"
 )
 for entry in "${cases[@]}"; do
