@@ -86,6 +86,28 @@ bool IsCharacterDevice(const QString& path) {
     return stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
+// The PNG that `render ARGUMENTS -o FILE` drew on a display of columns x lines at a scale, read back and
+// checked whole and silent, with the geometry of its dots.
+QImage RenderedPng(const QStringList& arguments, const QString& folder, int columns, int lines, int scale,
+                   TPictureGeometry& g) {
+    const QString png = folder + "/render.png";
+    const TRun run = RunCli(QStringList{"render"} + arguments +
+                                QStringList{"--size", QStringLiteral("%1x%2").arg(columns).arg(lines),
+                                            "--scale", QString::number(scale), "-o", png},
+                            {}, folder);
+    if (run.ExitCode != 0 || !run.Err.isEmpty()) {
+        qWarning("render failed: %s", run.Err.constData());
+        return {};
+    }
+    TPictureOptions options;
+    options.Columns = columns;
+    options.Lines = lines;
+    options.Scale = scale;
+    g = PictureGeometry(kShortGlyphRows, options);
+    QImage image(png);
+    return image.size() == QSize(g.Width, g.Height) ? image : QImage();
+}
+
 QColor ColorOf(TColor color) {
     const auto value = static_cast<std::uint32_t>(color);
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
@@ -728,20 +750,10 @@ void TestCli::headerCompiles() {
 }
 
 void TestCli::pngShowsTheGlyphsInTheScheme() {
-    const QString png = dir_.filePath("lcd.png");
-    const TRun run = RunCli({"render", "heart.ino", "bar.glyphs", "--scheme", "black-on-green", "--size",
-                             "8x1", "--scale", "5", "-o", png},
-                            {}, dir_.path());
-    QCOMPARE(run.ExitCode, 0);
-    QCOMPARE(run.Err, QByteArray());
-    const QImage image(png);
+    TPictureGeometry g;
+    const QImage image =
+        RenderedPng({"heart.ino", "bar.glyphs", "--scheme", "black-on-green"}, dir_.path(), 8, 1, 5, g);
     QVERIFY(!image.isNull());
-    TPictureOptions options;
-    options.Columns = 8;
-    options.Lines = 1;
-    options.Scale = 5;
-    const auto g = PictureGeometry(kShortGlyphRows, options);
-    QCOMPARE(image.size(), QSize(g.Width, g.Height));
     const TScheme& scheme = kSchemes[6];
     QCOMPARE(scheme.Caption, std::string_view("Black on Green"));
     auto at = [&](int column, int row, int col) {
@@ -777,20 +789,10 @@ void TestCli::svgHoldsEveryDot() {
 
 // --text: the ROM's characters from the chosen table, the custom character from the file, in their cells.
 void TestCli::pngShowsTextBesideTheGlyphs() {
-    const QString png = dir_.filePath("text.png");
-    const TRun run = RunCli({"render", "heart.ino", "--text", "\\\\\\0", "--rom", "a02", "--text", "¥",
-                             "--size", "2x2", "--scale", "4", "-o", png},
-                            {}, dir_.path());
-    QCOMPARE(run.ExitCode, 0);
-    QCOMPARE(run.Err, QByteArray());
-    const QImage image(png);
+    TPictureGeometry g;
+    const QImage image = RenderedPng({"heart.ino", "--text", "\\\\\\0", "--rom", "a02", "--text", "¥"},
+                                     dir_.path(), 2, 2, 4, g);
     QVERIFY(!image.isNull());
-    TPictureOptions options;
-    options.Columns = 2;
-    options.Lines = 2;
-    options.Scale = 4;
-    const auto g = PictureGeometry(kShortGlyphRows, options);
-    QCOMPARE(image.size(), QSize(g.Width, g.Height));
     const QColor lit = ColorOf(kSchemes[0].Text);
     auto at = [&](int line, int column, int row, int col) {
         return image.pixelColor(g.DotX(column, col) + g.DotSize / 2, g.DotY(line, row) + g.DotSize / 2) ==

@@ -101,19 +101,9 @@ int main(int argc, char **argv) {
         fprintf(stderr, "live_sim: cannot write %s\n", argv[5]);
         return 2;
     }
-    static elf_firmware_t firmware;
-    if (elf_read_firmware(argv[1], &firmware) != 0) {
-        fprintf(stderr, "live_sim: cannot read %s\n", argv[1]);
+    board = StartUno(argv[1], "live_sim");
+    if (!board)
         return 2;
-    }
-    strcpy(firmware.mmcu, "atmega328p");
-    firmware.frequency = 16000000;
-    board = avr_make_mcu_by_name(firmware.mmcu);
-    if (!board || avr_init(board) != 0) {
-        fprintf(stderr, "live_sim: no atmega328p in this simavr\n");
-        return 2;
-    }
-    avr_load_firmware(board, &firmware);
 
     static hd44780_t lcd;
     hd44780_init(board, &lcd, kColumns, lines);

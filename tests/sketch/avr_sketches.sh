@@ -112,6 +112,21 @@ compile_sketch() { # sketch object [extra flags]
   avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$@" -x c++ -include Arduino.h "$sketch" -o "$object"
 }
 
+# DIR/NAME.ino from the command after NAME (the file's path added last), then compiled; a failure says
+# which of the two failed.
+build_sketch() {
+  local name=$1
+  shift
+  if ! "$@" "$dir/$name.ino"; then
+    fail "$name: glyphkiln-cli sketch failed"
+  elif ! compile_sketch "$dir/$name.ino" "$dir/$name.o" 2>"$dir/$name.log"; then
+    fail "$name does not compile:"
+    cat "$dir/$name.log"
+  else
+    echo "compiles: $name"
+  fi
+}
+
 # A generated sketch changed so that it differs from a mistake only in what the library accepts must compile.
 expect_accepted() { # name sketch sed-expression
   local changed=$dir/$1.ino
@@ -152,30 +167,15 @@ compile)
   libraries=(-I"$here/standins/$(standin_for "$library")" -I"$avr/libraries/Wire/src")
   for height in 8 10; do
     for storage in plain const progmem; do
-      name=$library-$storage-$height
-      if ! generate "$library" "$storage" "$height" "$dir/$name.ino"; then
-        fail "$name: glyphkiln-cli sketch failed"
-      elif ! compile_sketch "$dir/$name.ino" "$dir/$name.o" 2>"$dir/$name.log"; then
-        fail "$name does not compile:"
-        cat "$dir/$name.log"
-      else
-        echo "compiles: $name"
-      fi
+      build_sketch "$library-$storage-$height" generate "$library" "$storage" "$height"
     done
   done
   # The live sketch (sketch --live), both heights, held to the same warnings.
   for height in 8 10; do
-    name=$library-live-$height
     size=16x2
     [[ $height == 10 ]] && size=16x1
-    if ! "$cli" sketch --live --library "$library" --height "$height" --size "$size" -o "$dir/$name.ino"; then
-      fail "$name: glyphkiln-cli sketch --live failed"
-    elif ! compile_sketch "$dir/$name.ino" "$dir/$name.o" 2>"$dir/$name.log"; then
-      fail "$name does not compile:"
-      cat "$dir/$name.log"
-    else
-      echo "compiles: $name"
-    fi
+    build_sketch "$library-live-$height" "$cli" sketch --live --library "$library" --height "$height" \
+      --size "$size" -o
   done
   # The usual mistakes fail where the library rejects them (tst_standins holds every record to the table).
   plain=$dir/$library-plain-8.ino

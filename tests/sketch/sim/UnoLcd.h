@@ -5,6 +5,9 @@
 
 #include <avr_ioport.h>
 #include <sim_avr.h>
+#include <sim_elf.h>
+#include <stdio.h>
+#include <string.h>
 
 #include "hd44780.h"
 
@@ -12,6 +15,26 @@
 static inline avr_irq_t* UnoPin(avr_t* avr, int pin) {
     char port = pin < 8 ? 'D' : 'B';
     return avr_io_getirq(avr, AVR_IOCTL_IOPORT_GETIRQ(port), pin < 8 ? pin : pin - 8);
+}
+
+/* An Uno (ATmega328P at 16 MHz) running the firmware of an ELF file; NULL after saying why on stderr,
+ * each message starting with `host`. */
+static inline avr_t* StartUno(const char* elf, const char* host) {
+    /* Static: simavr offers no way to free what it reads into it, which stays reachable this way. */
+    static elf_firmware_t firmware;
+    if (elf_read_firmware(elf, &firmware) != 0) {
+        fprintf(stderr, "%s: cannot read %s\n", host, elf);
+        return NULL;
+    }
+    strcpy(firmware.mmcu, "atmega328p");
+    firmware.frequency = 16000000;
+    avr_t* avr = avr_make_mcu_by_name(firmware.mmcu);
+    if (!avr || avr_init(avr) != 0) {
+        fprintf(stderr, "%s: no atmega328p in this simavr\n", host);
+        return NULL;
+    }
+    avr_load_firmware(avr, &firmware);
+    return avr;
 }
 
 static inline void WireLiquidCrystal(avr_t* avr, hd44780_t* lcd) {

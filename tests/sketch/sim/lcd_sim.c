@@ -57,20 +57,9 @@ int main(int argc, char **argv) {
         return 2;
     }
 
-    /* Static: simavr offers no way to free what it reads into it, which stays reachable this way. */
-    static elf_firmware_t firmware;
-    if (elf_read_firmware(argv[1], &firmware) != 0) {
-        fprintf(stderr, "lcd_sim: cannot read %s\n", argv[1]);
+    avr_t *avr = StartUno(argv[1], "lcd_sim");
+    if (!avr)
         return 2;
-    }
-    strcpy(firmware.mmcu, "atmega328p");
-    firmware.frequency = 16000000;
-    avr_t *avr = avr_make_mcu_by_name(firmware.mmcu);
-    if (!avr || avr_init(avr) != 0) {
-        fprintf(stderr, "lcd_sim: no atmega328p in this simavr\n");
-        return 2;
-    }
-    avr_load_firmware(avr, &firmware);
 
     hd44780_t lcd;
     hd44780_init(avr, &lcd, kColumns, rows);
