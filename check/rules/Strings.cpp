@@ -69,14 +69,15 @@ void CheckHexEscape(const TSketchIndex& index, TReport& report) {
             char value[8];
             std::snprintf(value, sizeof value, "0x%02X", static_cast<unsigned>(c.Value & 0xFFFF));
             const std::string object(index.Text(call.Receiver));
+            // "\x00C" meant character 0 and "C"; the first two digits say so, however many follow.
+            const bool zeroMeant = DigitsValue(std::string_view(spelled).substr(2, 2), 16) == 0;
             report.WarnInside(TCheckRule::HexEscape, token, c.Offset,
                               "\"" + spelled + "\" is one character, " + value +
                                   ": \\x takes every hex digit that follows, not only two",
-                              c.Value >> (4 * (c.HexDigits - 2)) == 0
-                                  ? "show character 0 with " + object + ".write(byte(0)) and print \"" +
-                                        rest + "\" after it"
-                                  : "end the string after the escape and start a new one: \"" + meant +
-                                        "\" \"" + rest + "...\"");
+                              zeroMeant ? "show character 0 with " + object + ".write(byte(0)) and print \"" +
+                                              rest + "\" after it"
+                                        : "end the string after the escape and start a new one: \"" + meant +
+                                              "\" \"" + rest + "...\"");
         }
     });
 }

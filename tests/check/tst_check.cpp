@@ -173,6 +173,9 @@ void TestCheck::rules_data() {
         << lc + "void f() { lcd.print(\"\\x00C\"); lcd.print(\"\\x01\" \"Fan\"); lcd.print(\"\\x0C\"); "
                 "lcd.print(F(\"ab\\x01Fa\")); }\n"
         << QStringList{"3:23 hex-escape", "3:91 hex-escape"};
+    QTest::newRow("hex escape of many digits")
+        << lc + "void f() { lcd.print(\"\\x00000000000000000041\"); }\n"
+        << QStringList{"3:23 hex-escape"};
 
     // Slots are kept to their low 3 bits: 8 is slot 0. A clash is two characters in one slot unseen.
     QTest::newRow("slot 8 alone") << lcs + "void f() { lcd.createChar(8, a); lcd.home(); lcd.write(8); }\n"
