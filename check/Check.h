@@ -4,7 +4,7 @@
 #pragma once
 
 #include "check/CheckRules.h"
-#include "check/SketchIndex.h"
+#include "index/SketchIndex.h"
 
 #include <span>
 #include <string>

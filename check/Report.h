@@ -3,7 +3,7 @@
 #pragma once
 
 #include "check/CheckRules.h"
-#include "check/SketchIndex.h"
+#include "index/SketchIndex.h"
 
 #include <map>
 #include <set>

@@ -1,8 +1,8 @@
 // glyphkiln-cli check: the custom-character mistakes in sketches, reported where they are, as compilers do.
+#include "base/Printable.h"
 #include "check/Check.h"
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
-#include "glyphs/Printable.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,11 +1,11 @@
 #include "cli/Inputs.h"
 
-#include "check/IndexedGlyphs.h"
-#include "glyphs/CppLexer.h"
+#include "base/Printable.h"
+#include "csource/CppLexer.h"
 #include "glyphs/GlyphFile.h"
-#include "glyphs/Printable.h"
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
+#include "index/IndexedGlyphs.h"
 
 #include <CLI/CLI.hpp>
 

@@ -5,10 +5,10 @@
 #include "cli/Inputs.h"
 #include "cli/SerialLink.h"
 #include "cli/TextOption.h"
-#include "glyphs/DisplayText.h"
-#include "glyphs/LiveProtocol.h"
+#include "display/DisplayText.h"
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
+#include "live/LiveProtocol.h"
 
 #include <CLI/CLI.hpp>
 #include <QtCore/QCoreApplication>

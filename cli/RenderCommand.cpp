@@ -5,7 +5,7 @@
 #include "cli/Output.h"
 #include "cli/Picture.h"
 #include "cli/TextOption.h"
-#include "glyphs/Sketch.h"
+#include "sketch/Sketch.h"
 
 #include <CLI/CLI.hpp>
 

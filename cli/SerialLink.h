@@ -2,7 +2,7 @@
 // fails, and the exchange of one frame with the live sketch (send, then wait for the answer).
 #pragma once
 
-#include "glyphs/LiveProtocol.h"
+#include "live/LiveProtocol.h"
 
 #include <memory>
 #include <string>

@@ -3,8 +3,8 @@
 #include "cli/Inputs.h"
 #include "cli/Output.h"
 #include "cli/TextOption.h"
-#include "glyphs/Sketch.h"
 #include "glyphs/TextDrawing.h"
+#include "sketch/Sketch.h"
 
 #include <CLI/CLI.hpp>
 

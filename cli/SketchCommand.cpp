@@ -1,13 +1,13 @@
 // glyphkiln-cli sketch: a complete Arduino sketch for one of four LCD libraries that loads the glyphs into
 // the controller and shows them.
+#include "base/Printable.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
 #include "cli/Output.h"
 #include "cli/TextOption.h"
-#include "glyphs/LiveSketch.h"
-#include "glyphs/Printable.h"
-#include "glyphs/Sketch.h"
+#include "live/LiveSketch.h"
+#include "sketch/Sketch.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "cli/TextOption.h"
 
-#include "glyphs/CharacterRom.h"
+#include "display/CharacterRom.h"
 
 #include <CLI/CLI.hpp>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "cli/CliContext.h"
-#include "glyphs/DisplayText.h"
+#include "display/DisplayText.h"
 #include "glyphs/Glyph.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 // glyphkiln-cli: the companion of the Glyphkiln window for sets of custom characters, on the command line.
+#include "base/Printable.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "cli/Output.h"
-#include "glyphs/Printable.h"
 
 #include <CLI/CLI.hpp>
 

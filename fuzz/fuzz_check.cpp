@@ -2,8 +2,8 @@
 // findings format, and a rule switched off reports nothing. The characters that show reads through the
 // same index: rows of 0-31, each at a line of the text.
 #include "check/Check.h"
-#include "check/IndexedGlyphs.h"
 #include "glyphs/SourceReader.h"
+#include "index/IndexedGlyphs.h"
 
 #include <algorithm>
 #include <cstddef>

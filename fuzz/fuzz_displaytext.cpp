@@ -1,6 +1,6 @@
 // Text for the display on arbitrary bytes, in both ROMs: no crash or hang; a success gives a code for each
 // character (never more codes than bytes), a failure no codes and a message with the column.
-#include "glyphs/DisplayText.h"
+#include "display/DisplayText.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 // Any bytes from the serial line, fed to the live decoder in pieces whose sizes the input chooses: every
 // frame it finds has a payload within the limit and encodes back to bytes that decode to the same frame;
 // and nothing read crashes or hangs it.
-#include "glyphs/LiveProtocol.h"
+#include "live/LiveProtocol.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "glyphs/CWriter.h"
 
-#include "glyphs/Printable.h"
-#include "glyphs/ReservedNames.h"
+#include "arduino/ReservedNames.h"
+#include "base/Printable.h"
 #include "model/Character.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "glyphs/GlyphFile.h"
 
+#include "base/Printable.h"
 #include "glyphs/Names.h"
-#include "glyphs/Printable.h"
 
 #include <map>
 

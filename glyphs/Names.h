@@ -2,7 +2,7 @@
 // usable name made from any other text.
 #pragma once
 
-#include "glyphs/ReservedNames.h"
+#include "arduino/ReservedNames.h"
 
 #include <string>
 #include <string_view>

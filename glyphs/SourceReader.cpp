@@ -1,7 +1,7 @@
 #include "glyphs/SourceReader.h"
 
-#include "glyphs/CppLexer.h"
-#include "glyphs/Literals.h"
+#include "csource/CppLexer.h"
+#include "csource/Literals.h"
 #include "glyphs/Names.h"
 
 #include <algorithm>

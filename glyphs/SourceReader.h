@@ -2,9 +2,9 @@
 // however it is declared, and every line the main window prints.
 #pragma once
 
-#include "glyphs/CppLexer.h"
+#include "csource/CppLexer.h"
+#include "csource/Literals.h"
 #include "glyphs/Glyph.h"
-#include "glyphs/Literals.h"
 
 #include <cstdint>
 #include <istream>

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints the names a glyph cannot take in a sketch for an Arduino Uno, grouped by the header that declares
-# them, as the body of glyphs/ReservedNames.cpp's table. Candidates are every macro and every identifier
+# them, as the body of arduino/ReservedNames.cpp's table. Candidates are every macro and every identifier
 # that Arduino.h and Wire.h bring in (Debian's arduino-core-avr and avr-libc); a candidate is reserved when
 # `byte NAME[8] = {0};` after those includes does not compile with avr-g++.
 #
@@ -87,7 +87,7 @@ sort -u "$work/reserved" >"$work/names"
       print from, name
     }
   }' | sort -k1,1 -k2,2 | awk '
-  # The table body of glyphs/ReservedNames.cpp: a comment naming each header, then its names.
+  # The table body of arduino/ReservedNames.cpp: a comment naming each header, then its names.
   $1 != header {
     header = $1; short = header; sub("^/usr/", "", short)
     if (short == "~command-line") short = "the compiler command line of platform.txt (-DARDUINO...)"

@@ -5,7 +5,7 @@
 #include "check/rules/Rules.h"
 #include "check/rules/Support.h"
 
-#include "glyphs/Literals.h"
+#include "csource/Literals.h"
 
 #include <cstdio>
 #include <functional>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "check/Report.h"
-#include "check/SketchIndex.h"
+#include "index/SketchIndex.h"
 
 #include <cstdint>
 #include <optional>

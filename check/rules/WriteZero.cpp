@@ -4,7 +4,7 @@
 #include "check/rules/Rules.h"
 #include "check/rules/Support.h"
 
-#include "glyphs/Literals.h"
+#include "csource/Literals.h"
 
 void CheckWriteZero(const TSketchIndex& index, TReport& report) {
     for (const auto& function : index.Functions()) {

@@ -1,8 +1,8 @@
 // The sketch checker: the corpus of sketches with their exact findings, the rules' finer cases on small
 // fixtures, and input that is not C++ at all. tst_checkcommand checks the generated sketches.
 #include "check/Check.h"
-#include "check/IndexedGlyphs.h"
 #include "glyphs/SourceReader.h"
+#include "index/IndexedGlyphs.h"
 
 #include <QtTest/QtTest>
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every name of glyphs/ReservedNames.cpp's table given to glyphs, from a glyph file and from a sketch: the
+# Every name of arduino/ReservedNames.cpp's table given to glyphs, from a glyph file and from a sketch: the
 # headers glyphkiln-cli writes compile with avr-g++ against Debian's Arduino AVR core and Wire, so each
 # reserved name was renamed to one the core leaves free, and no glyph hides the core's classes.
 #

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Generated sketches on the real AVR toolchain: built for an Arduino Uno with avr-g++ against Debian's
 # Arduino AVR core (compiled here with the flags of its platform.txt) and the declaration-only stand-ins of
-# the LCD libraries in standins/, one folder per record of glyphs/LcdLibraries.cpp.
+# the LCD libraries in standins/, one folder per record of arduino/LcdLibraries.cpp.
 #
 #   avr_sketches.sh compile  CLI WORK LIBRARY  every storage and both heights for one library compile
 #                                              cleanly; the mistakes users make fail as they do for users

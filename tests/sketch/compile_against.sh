@@ -5,7 +5,7 @@
 #
 #   compile_against.sh [--ide] RECORD FILE...
 #
-# RECORD is a record's Key in glyphs/LcdLibraries.cpp, the folder of its stand-in under standins/. Each FILE
+# RECORD is a record's Key in arduino/LcdLibraries.cpp, the folder of its stand-in under standins/. Each FILE
 # is compiled on its own, with Arduino.h included first as the IDE does for an .ino; a .h or .cpp beside it
 # is found through -I of its folder. Warnings are errors (-Wall -Wextra -Werror), which turns what the IDE's
 # -fpermissive lets through with a warning (a const array where createChar takes a plain one) into an error;

@@ -1,9 +1,9 @@
 // The sketch generator: the order of the steps in setup() for every library, storage and height, how each
 // library is handed its characters, the controller's limits, and the option parsers. That the sketches
 // compile and run is shown on the AVR toolchain (avr_sketches.sh).
-#include "glyphs/LcdLibraries.h"
-#include "glyphs/Sketch.h"
+#include "arduino/LcdLibraries.h"
 #include "model/Character.h"
+#include "sketch/Sketch.h"
 
 #include <QtTest/QtTest>
 

@@ -2,7 +2,7 @@
 // record's createChar overloads and no other, and avr-g++ accepts a probe (write(0), each kind of array to
 // createChar, the 5 x 10 constant, command()) against it exactly when the record says the library does.
 // The compiles go through compile_against.sh, the script the checker's tests use too.
-#include "glyphs/LcdLibraries.h"
+#include "arduino/LcdLibraries.h"
 
 #include <QtTest/QtTest>
 

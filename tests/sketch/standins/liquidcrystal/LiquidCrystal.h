@@ -1,4 +1,4 @@
-// Stand-in for Arduino's LiquidCrystal 1.0.7 (record "liquidcrystal" of glyphs/LcdLibraries.cpp): the public
+// Stand-in for Arduino's LiquidCrystal 1.0.7 (record "liquidcrystal" of arduino/LcdLibraries.cpp): the public
 // class as src/LiquidCrystal.h declares it, overload by overload, so that a sketch compiles (or fails)
 // against it as against the library. Declarations only; sim/LiquidCrystalDriver.cpp defines the ones the
 // simulated sketches call.

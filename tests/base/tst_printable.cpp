@@ -1,5 +1,5 @@
 // Text from input made safe for terminals and comments: what is escaped, what is kept, and excerpts.
-#include "glyphs/Printable.h"
+#include "base/Printable.h"
 
 #include <QtTest/QtTest>
 

@@ -1,4 +1,4 @@
-#include "glyphs/LcdLibraries.h"
+#include "arduino/LcdLibraries.h"
 
 #include <algorithm>
 #include <array>

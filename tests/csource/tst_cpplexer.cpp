@@ -1,5 +1,5 @@
 // The tokenizer: kinds, texts and positions of the tokens that the source reader and the checker rely on.
-#include "glyphs/CppLexer.h"
+#include "csource/CppLexer.h"
 
 #include <QtTest/QtTest>
 

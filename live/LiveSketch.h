@@ -2,7 +2,7 @@
 // over the serial port (the frames of LiveProtocol.h), for the same four libraries as the sketch writer.
 #pragma once
 
-#include "glyphs/Sketch.h"
+#include "sketch/Sketch.h"
 
 // A sketch for characters of the given height (8, or 10 for the 5 x 10 font on a display driven as one
 // line). Fails where MakeSketch would for that height: a 5 x 10 font on more than one line, or on a

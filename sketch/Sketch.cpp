@@ -1,7 +1,7 @@
-#include "glyphs/Sketch.h"
+#include "sketch/Sketch.h"
 
-#include "glyphs/LcdLibraries.h"
-#include "glyphs/ReservedNames.h"
+#include "arduino/LcdLibraries.h"
+#include "arduino/ReservedNames.h"
 
 #include <algorithm>
 #include <charconv>

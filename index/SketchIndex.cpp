@@ -1,6 +1,6 @@
-#include "check/SketchIndex.h"
+#include "index/SketchIndex.h"
 
-#include "glyphs/Literals.h"
+#include "csource/Literals.h"
 
 #include <algorithm>
 #include <functional>

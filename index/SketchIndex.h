@@ -4,8 +4,8 @@
 // functions).
 #pragma once
 
-#include "glyphs/CppLexer.h"
-#include "glyphs/LcdLibraries.h"
+#include "arduino/LcdLibraries.h"
+#include "csource/CppLexer.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "glyphs/LiveProtocol.h"
+#include "live/LiveProtocol.h"
 
 #include <algorithm>
 

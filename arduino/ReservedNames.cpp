@@ -1,4 +1,4 @@
-#include "glyphs/ReservedNames.h"
+#include "arduino/ReservedNames.h"
 
 #include <algorithm>
 #include <iterator>

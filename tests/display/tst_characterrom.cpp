@@ -1,10 +1,10 @@
 // The controller's character ROMs: patterns spot-checked against the data sheet, A00 against simavr's font
 // image, and text turned into codes (escapes, Unicode, missing characters, lines too long).
-#include "glyphs/CharacterRom.h"
-#include "glyphs/CppLexer.h"
-#include "glyphs/DisplayText.h"
+#include "csource/CppLexer.h"
+#include "csource/Literals.h"
+#include "display/CharacterRom.h"
+#include "display/DisplayText.h"
 #include "glyphs/GlyphFile.h"
-#include "glyphs/Literals.h"
 
 #include <QtTest/QtTest>
 

@@ -1,7 +1,7 @@
-#include "glyphs/DisplayText.h"
+#include "display/DisplayText.h"
 
-#include "glyphs/Literals.h"
-#include "glyphs/Utf8.h"
+#include "base/Utf8.h"
+#include "csource/Literals.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 // The live protocol's frames: the checksum, the layout on the line, and a decoder that finds whole frames in
 // noise, damage and cuts.
-#include "glyphs/LiveProtocol.h"
+#include "live/LiveProtocol.h"
 
 #include <QtTest/QtTest>
 

@@ -2,7 +2,7 @@
 // data sheet's tables are kept as glyph files in glyphs/rom/ and built into the program as text.
 #pragma once
 
-#include "glyphs/DisplayText.h"
+#include "display/DisplayText.h"
 #include "glyphs/Glyph.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "glyphs/LiveSketch.h"
+#include "live/LiveSketch.h"
 
+#include "arduino/LcdLibraries.h"
 #include "glyphs/Glyph.h"
-#include "glyphs/LcdLibraries.h"
-#include "glyphs/LiveProtocol.h"
+#include "live/LiveProtocol.h"
 
 #include <string>
 

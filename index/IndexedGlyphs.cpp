@@ -1,6 +1,6 @@
-#include "check/IndexedGlyphs.h"
+#include "index/IndexedGlyphs.h"
 
-#include "check/SketchIndex.h"
+#include "index/SketchIndex.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "glyphs/CharacterRom.h"
+#include "display/CharacterRom.h"
 
 #include "glyphs/GlyphFile.h"
 

@@ -1,4 +1,4 @@
-#include "glyphs/Literals.h"
+#include "csource/Literals.h"
 
 #include <limits>
 #include <string>

@@ -1,6 +1,6 @@
-#include "glyphs/Printable.h"
+#include "base/Printable.h"
 
-#include "glyphs/Utf8.h"
+#include "base/Utf8.h"
 
 namespace {
 

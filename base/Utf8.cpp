@@ -1,4 +1,4 @@
-#include "glyphs/Utf8.h"
+#include "base/Utf8.h"
 
 std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);

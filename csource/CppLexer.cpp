@@ -1,6 +1,6 @@
-#include "glyphs/CppLexer.h"
+#include "csource/CppLexer.h"
 
-#include "glyphs/Literals.h"
+#include "csource/Literals.h"
 
 #include <algorithm>
 #include <array>
