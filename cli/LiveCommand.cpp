@@ -5,6 +5,7 @@
 #include "cli/Inputs.h"
 #include "cli/SerialLink.h"
 #include "cli/TextOption.h"
+#include "display/Controller.h"
 #include "display/DisplayText.h"
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int kSlots = 8;
 constexpr int kAnswerMs = 1000; // an acknowledgement takes milliseconds; a board that starts again, longer
 constexpr int kHelloMs = 300;   // between greetings while the board boots
 constexpr int kAttempts = 3;    // a frame refused as damaged is sent again this often
@@ -64,7 +64,7 @@ struct TLiveArguments {
 
 // What the display is to show: a character per slot (a 5 x 10 one at even slots) and the codes of each line.
 struct TScreen {
-    std::vector<std::vector<std::uint8_t>> Slots; // kSlots entries; empty for an unused slot
+    std::vector<std::vector<std::uint8_t>> Slots; // kCharacterSlots entries; empty for an unused slot
     std::vector<std::vector<std::uint8_t>> Lines;
 };
 
@@ -249,7 +249,7 @@ TLiveSession::TSent TLiveSession::Send(const TLiveFrame& frame) {
 }
 
 bool TLiveSession::MakeScreen(TScreen& screen) const {
-    screen.Slots.assign(kSlots, {});
+    screen.Slots.assign(kCharacterSlots, {});
     const int step = greeting_.Height == kTallGlyphRows ? 2 : 1;
     std::vector<std::uint8_t> codes;
     for (std::size_t i = 0; i < glyphs_.size(); ++i) {
@@ -286,7 +286,7 @@ TLiveSession::TSent TLiveSession::Update(const TScreen& wanted) {
     if (!shownKnown_) {
         if (const auto sent = Send(LiveClear(NextSequence())); sent != TSent::Ok)
             return sent;
-        shown_.Slots.assign(kSlots, {});
+        shown_.Slots.assign(kCharacterSlots, {});
         shown_.Lines.assign(wanted.Lines.size(), {});
         shownKnown_ = true;
     }
@@ -340,7 +340,7 @@ TLiveSession::TSent TLiveSession::SendAll() {
 
 // The glyphs to show, checked against the board's font; false after saying why.
 bool TLiveSession::TakeGlyphs(const TGlyphSet& set) {
-    const int capacity = greeting_.Height == kTallGlyphRows ? kSlots / 2 : kSlots;
+    const int capacity = CharacterCapacity(greeting_.Height);
     if (set.Height == kTallGlyphRows && greeting_.Height != kTallGlyphRows) {
         context_.Error("5 x 10 characters, but the board's live sketch drives the 5 x 8 font: upload the one "
                        "'glyphkiln-cli sketch --live --height 10' writes");
@@ -349,7 +349,7 @@ bool TLiveSession::TakeGlyphs(const TGlyphSet& set) {
     if (static_cast<int>(set.Glyphs.size()) > capacity) {
         context_.Error(std::to_string(set.Glyphs.size()) + " characters, but the display holds " +
                        std::to_string(capacity) +
-                       (capacity == kSlots / 2 ? " of 5 x 10 (each fills two of its 8 slots)" : ""));
+                       (capacity < kCharacterSlots ? " of 5 x 10 (each fills two of its 8 slots)" : ""));
         return false;
     }
     glyphs_ = set.Glyphs;
@@ -367,7 +367,7 @@ void TLiveSession::AddDeclarations(const std::string& text, const std::string& f
     if (read.HasErrors())
         return;
     ApplyTransforms(read.Set, transforms_);
-    const int capacity = greeting_.Height == kTallGlyphRows ? kSlots / 2 : kSlots;
+    const int capacity = CharacterCapacity(greeting_.Height);
     for (auto& glyph : read.Set.Glyphs) {
         bool known = false;
         for (auto& shown : glyphs_) {

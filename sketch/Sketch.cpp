@@ -14,11 +14,7 @@
 
 namespace {
 
-constexpr int kSlots = 8;              // character RAM: 8 slots of 8 bytes
 constexpr int kTallCharacterSize = 16; // a 5 x 10 character fills two slots
-constexpr int kMaxColumns = 40;
-constexpr int kMaxLines = 4;
-constexpr int kDisplayRam = 80;
 
 // Names the sketch itself declares or uses; the Arduino core's own names come from its headers' table.
 constexpr std::string_view kTakenNames[] = {
@@ -506,27 +502,6 @@ private:
     std::string text_;
 };
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-// A whole decimal number, or nothing.
-std::optional<int> Decimal(std::string_view text) {
-    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos)
-        return std::nullopt;
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-template <typename T> TParsed<T> Failed(std::string message) {
-    return {std::nullopt, std::move(message)};
-}
-
 } // namespace
 
 const TLcdLibraryInfo& LcdLibraryFor(TLcdLibrary library) {
@@ -540,7 +515,7 @@ TSketchDisplayParts MakeSketchDisplayParts(const TSketchOptions& options, int he
 
 TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options) {
     const bool tall = set.Height == kTallGlyphRows;
-    const int capacity = tall ? kSlots / 2 : kSlots;
+    const int capacity = CharacterCapacity(set.Height);
     const auto count = static_cast<int>(set.Glyphs.size());
     if (count == 0)
         return {"", "no glyphs to put in the sketch"};
@@ -594,28 +569,10 @@ TParsed<TSketchStorage> ParseSketchStorage(std::string_view text) {
                                   "' (expected plain, const, progmem)");
 }
 
-TParsed<TDisplaySize> ParseDisplaySize(std::string_view text) {
-    const std::string expected = "expected COLUMNSxLINES such as 16x2 or 20x4";
-    const auto x = text.find_first_of("xX");
-    if (x == std::string_view::npos)
-        return Failed<TDisplaySize>("malformed display size '" + std::string(text) + "' (" + expected + ")");
-    const auto columns = Decimal(Trim(text.substr(0, x)));
-    const auto lines = Decimal(Trim(text.substr(x + 1)));
-    if (!columns || !lines)
-        return Failed<TDisplaySize>("malformed display size '" + std::string(text) + "' (" + expected + ")");
-    if (*columns < 1 || *columns > kMaxColumns || *lines < 1 || *lines > kMaxLines ||
-        *columns * *lines > kDisplayRam)
-        return Failed<TDisplaySize>(
-            "display size '" + std::string(text) +
-            "' is not one the controller drives (1 to 40 columns, 1 to 4 lines, at most 80 "
-            "characters)");
-    return {TDisplaySize{*columns, *lines}, ""};
-}
-
 TParsed<int> ParseI2cAddress(std::string_view text) {
     const std::string expected =
         "expected a 7-bit I2C address in hexadecimal, 0x08 to 0x77, such as 0x27 or 0x3F";
-    const auto trimmed = Trim(text);
+    const auto trimmed = TrimBlanks(text);
     if (trimmed.size() < 3 || trimmed.size() > 4 || trimmed[0] != '0' ||
         (trimmed[1] != 'x' && trimmed[1] != 'X'))
         return Failed<int>("malformed I2C address '" + std::string(text) + "' (" + expected + ")");
@@ -636,7 +593,7 @@ TParsed<TParallelPins> ParseParallelPins(std::string_view text) {
     std::string_view rest = text;
     while (true) {
         const auto comma = rest.find(',');
-        const auto pin = Decimal(Trim(rest.substr(0, comma)));
+        const auto pin = ParseDecimal(TrimBlanks(rest.substr(0, comma)));
         if (!pin || *pin > 255 || count == pins.size())
             return Failed<TParallelPins>("malformed pin list '" + std::string(text) + "' (" + expected + ")");
         pins[count++] = *pin;

@@ -2,6 +2,8 @@
 // four LCD libraries, and the parsing of the options that shape them.
 #pragma once
 
+#include "base/Parsed.h"
+#include "display/Controller.h"
 #include "glyphs/Glyph.h"
 
 #include <array>
@@ -40,11 +42,6 @@ inline constexpr std::array<std::pair<TSketchStorage, std::string_view>, 3> kSke
     {TSketchStorage::Const, "const"},
     {TSketchStorage::Progmem, "progmem"},
 }};
-
-struct TDisplaySize {
-    int Columns = 16;
-    int Rows = 2;
-};
 
 // Arduino pins of the parallel wiring, in the constructor's order: RS, E, D4, D5, D6, D7.
 using TParallelPins = std::array<int, 6>;
@@ -89,16 +86,8 @@ struct TSketchDisplayParts {
 };
 TSketchDisplayParts MakeSketchDisplayParts(const TSketchOptions& options, int height);
 
-// An option's value, or why the text is not one.
-template <typename T> struct TParsed {
-    std::optional<T> Value;
-    std::string Error;
-};
-
 TParsed<TLcdLibrary> ParseLcdLibrary(std::string_view text);
 TParsed<TSketchStorage> ParseSketchStorage(std::string_view text);
-// "16x2": columns 1-40 by lines 1-4, at most 80 characters (the controller's display RAM).
-TParsed<TDisplaySize> ParseDisplaySize(std::string_view text);
 // "0x27": a 7-bit I2C address in hexadecimal, 0x08-0x77.
 TParsed<int> ParseI2cAddress(std::string_view text);
 // "12,11,5,4,3,2": six different pin numbers 0-255.
