@@ -64,6 +64,17 @@ bool ReadMore(int fd, std::string& text, std::size_t size, TReadError& error) {
     return got > 0;
 }
 
+// Reads to the end, or up to the block holding the first NUL byte: such text is a binary file, refused
+// whatever follows, so an endless device (/dev/zero, /dev/urandom) costs one block, not all memory.
+void ReadUntilNul(int fd, std::string& text, TReadError& error) {
+    std::size_t looked = text.size();
+    while (ReadMore(fd, text, TCppLexer::kBlockSize, error)) {
+        if (text.find('\0', looked) != std::string::npos)
+            return;
+        looked = text.size();
+    }
+}
+
 // Standard input read on as a stream after its first block was taken to tell what it holds.
 class TPrefixedInput : public std::streambuf {
 public:
@@ -221,8 +232,7 @@ std::unique_ptr<TInputText> TInputText::Read(const std::string& path, const TCli
     input->Name = DisplayName(path);
     if (path == "-") {
         TReadError error;
-        while (ReadMore(STDIN_FILENO, input->bytes_, TCppLexer::kBlockSize, error)) {
-        }
+        ReadUntilNul(STDIN_FILENO, input->bytes_, error);
         if (error.Errno != 0) {
             context.Error(StandardInputError(error.Errno));
             return nullptr;
@@ -252,8 +262,7 @@ std::unique_ptr<TInputText> TInputText::Read(const std::string& path, const TCli
         }
     }
     TReadError error;
-    while (ReadMore(fd, input->bytes_, TCppLexer::kBlockSize, error)) {
-    }
+    ReadUntilNul(fd, input->bytes_, error);
     close(fd);
     if (error.Errno != 0) {
         context.Error("cannot read '" + path + "': " + std::strerror(error.Errno));

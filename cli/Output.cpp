@@ -276,6 +276,19 @@ private:
     std::string_view content_;
 };
 
+// Where a symbolic link points, read relative to the link's folder; empty when it cannot be read.
+std::string LinkTarget(const std::string& link) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = readlink(link.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+        return {};
+    target.resize(static_cast<std::size_t>(length));
+    const auto slash = link.rfind('/');
+    if (target.front() == '/' || slash == std::string::npos)
+        return target;
+    return link.substr(0, slash + 1) + target;
+}
+
 TTarget FindTarget(const std::string& path) {
     TTarget target;
     target.Path = path;
@@ -284,6 +297,16 @@ TTarget FindTarget(const std::string& path) {
         if (char* resolved = realpath(path.c_str(), nullptr)) {
             target.Path = resolved;
             std::free(resolved);
+        } else {
+            // A link to a file not made yet: the file it names is written, and the link stays a link.
+            std::string end = path;
+            for (int hops = 0; hops < 40 && lstat(end.c_str(), &link) == 0 && S_ISLNK(link.st_mode); ++hops) {
+                end = LinkTarget(end);
+                if (end.empty())
+                    break;
+            }
+            if (!end.empty())
+                target.Path = end;
         }
     }
     target.Exists = stat(target.Path.c_str(), &target.Status) == 0;
@@ -335,6 +358,13 @@ bool WriteOutput(const std::string& path, std::string_view content, const TCliCo
     if (target.Exists && target.Status.st_size == static_cast<off_t>(content.size()) &&
         SameContent(target.Path, content))
         return true;
+    // A read-only file is the user's "do not change this": refused, as compilers and cp refuse it, though
+    // the folder would let it be replaced. Root may write anything, so for root no write bit at all counts.
+    if (target.Exists && (geteuid() == 0 ? (target.Status.st_mode & 0222) == 0
+                                         : access(target.Path.c_str(), W_OK) != 0 && errno == EACCES)) {
+        context.Error("cannot write '" + path + "': the file is read-only");
+        return false;
+    }
     if (const int error = TReplace(target, content).Run(); error != 0) {
         context.Error("cannot write '" + path + "': " + Reason(error));
         return false;

@@ -124,6 +124,8 @@ private slots:
     void outputFileIsReplacedOnlyWhenItChanges();
     void targetKeepsModeAndOwner_data();
     void targetKeepsModeAndOwner();
+    void readOnlyAndLinkedTargets_data();
+    void readOnlyAndLinkedTargets();
     void fullDisk_data();
     void fullDisk();
     void signalDuringWrite_data();
@@ -425,6 +427,14 @@ void TestCli::commands_data() {
                "byte face[8] = {1, 1, 1, 1, 1, 1, 1, 1};\nbyte bell[8] = {2, 2, 2, 2, 2, 2, 2, 2};\n"
                "byte arrow[8] = {3, 3, 3, 3, 3, 3, 3, 3};\nbyte extra[8] = {4, 4, 4, 4, 4, 4, 4, 4};\n")
         << QByteArray() << QString() << QString();
+    QTest::newRow("an endless binary device is read up to its first NUL byte")
+        << QStringList{"show", "/dev/zero"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("/dev/zero: error: binary file (it holds a NUL byte): not read\n") << QString()
+        << QString();
+    QTest::newRow("an endless binary standard input likewise")
+        << QStringList{"show", "-"} << QByteArray() << 1 << QByteArray()
+        << QByteArray("<stdin>: error: binary file (it holds a NUL byte): not read\n")
+        << QString("</dev/zero") << QString();
     QTest::newRow("a folder with no sketch")
         << QStringList{"convert", "headers"} << QByteArray() << 1 << QByteArray()
         << QByteArray(
@@ -541,7 +551,7 @@ void TestCli::outputFileIsReplacedOnlyWhenItChanges() {
 void TestCli::targetKeepsModeAndOwner_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("otherOwner"); // owned by another user, which only root may give back
-    QTest::newRow("read-only") << 0444 << false;
+    QTest::newRow("readable by all") << 0644 << false;
     QTest::newRow("private") << 0600 << false;
     QTest::newRow("another user's, as root") << 0640 << true;
 }
@@ -566,6 +576,54 @@ void TestCli::targetKeepsModeAndOwner() {
     QCOMPARE(static_cast<int>(status.st_mode & 07777), mode);
     QCOMPARE(status.st_uid, otherOwner ? 65534u : geteuid());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.h"});
+}
+
+void TestCli::readOnlyAndLinkedTargets_data() {
+    QTest::addColumn<QString>("make"); // shell commands that set the folder up
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("written"); // the file that then holds the output, or empty: none changed
+    QTest::addColumn<QString>("link");    // a name that must still be a symbolic link afterwards
+    QTest::newRow("a read-only file is refused")
+        << "echo old > t.h; chmod 444 t.h" << 1 << QString() << QString();
+    QTest::newRow("a read-only file that already holds the output is left as it is")
+        << "cp expected t.h; chmod 444 t.h" << 0 << "t.h" << QString();
+    QTest::newRow("a link to a file not made yet writes that file") << "ln -s made.h t.h" << 0 << "made.h"
+                                                                    << "t.h";
+    QTest::newRow("a chain of links to a file not made yet, in another folder")
+        << "mkdir sub; ln -s sub/made.h middle.h; ln -s middle.h t.h" << 0 << "sub/made.h"
+        << "t.h";
+    QTest::newRow("a link to a read-only file is refused")
+        << "echo old > ro.h; chmod 444 ro.h; ln -s ro.h t.h" << 1 << QString() << "t.h";
+}
+
+// -o writes where a link points and keeps the link; a read-only file is the user's to change, not ours.
+void TestCli::readOnlyAndLinkedTargets() {
+    QFETCH(QString, make);
+    QFETCH(int, exitCode);
+    QFETCH(QString, written);
+    QFETCH(QString, link);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Write(folder.filePath("expected"), kHeartLine);
+    QCOMPARE(QProcess::execute("/bin/sh", {"-c", "cd \"$0\" && " + make, folder.path()}), 0);
+    QMap<QString, QByteArray> before;
+    QDirIterator files(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        before.insert(path, ReadAll(path));
+    }
+    const TRun run = RunCli({"convert", dir_.filePath("heart.ino"), "-o", "t.h"}, {}, folder.path());
+    QCOMPARE(run.ExitCode, exitCode);
+    if (exitCode != 0)
+        QCOMPARE(run.Err, QByteArray("glyphkiln-cli: error: cannot write 't.h': the file is read-only\n"));
+    if (!written.isEmpty())
+        QCOMPARE(ReadAll(folder.filePath(written)), kHeartLine);
+    if (!link.isEmpty())
+        QVERIFY2(QFileInfo(folder.filePath(link)).isSymLink(), qPrintable(link));
+    for (auto file = before.begin(); file != before.end(); ++file) {
+        if (file.key() != folder.filePath(written))
+            QCOMPARE(ReadAll(file.key()), file.value());
+    }
 }
 
 void TestCli::fullDisk_data() {
