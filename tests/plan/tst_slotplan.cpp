@@ -106,8 +106,6 @@ void TestSlotPlan::plans_data() {
         << QList<QList<int>>{{1, 2, 3}, {3, 4}, {4, 1}, {2, 5}} << 4 << any << QList<int>{1, 0, 0, 1}
         << QList<int>{2, 2, 2, 2};
 }
-<< QList<int>{0, 0, 0, 0};
-}
 
 void TestSlotPlan::plans() {
     QFETCH(QList<QList<int>>, screens);
