@@ -54,6 +54,7 @@ struct TLiveArguments {
     int Baud = kLiveBaud;
     std::vector<std::string> Text;
     std::string Rom = "a00";
+    bool Fallback = false;
     bool ListPorts = false;
     bool Watch = false;
     bool Clipboard = false;
@@ -260,16 +261,18 @@ bool TLiveSession::MakeScreen(TScreen& screen) const {
     }
     screen.Lines.assign(static_cast<std::size_t>(greeting_.Lines), {});
     if (!arguments_.Text.empty()) {
-        auto text =
-            ScreenText(arguments_.Text, RomOption(arguments_.Rom), greeting_.Columns, greeting_.Lines);
-        if (text.Error.empty())
-            text.Error = CheckCustomCodes(text, glyphs_.size(), greeting_.Height == kTallGlyphRows);
-        if (!text.Error.empty()) {
-            context_.Error("--text: " + text.Error);
+        // The letters the text needs take the slots after the files' characters.
+        TGlyphSet set{greeting_.Height, glyphs_};
+        for (auto& glyph : set.Glyphs)
+            glyph.Rows.resize(static_cast<std::size_t>(greeting_.Height), 0);
+        auto layout = ReadScreenText(arguments_.Text, arguments_.Rom, arguments_.Fallback, set,
+                                     greeting_.Columns, greeting_.Lines, context_);
+        if (!layout)
             return false;
-        }
-        for (std::size_t line = 0; line < text.Lines.size() && line < screen.Lines.size(); ++line)
-            screen.Lines[line] = std::move(text.Lines[line]);
+        for (std::size_t i = glyphs_.size(); i < layout->Set.Glyphs.size(); ++i)
+            screen.Slots[i * static_cast<std::size_t>(step)] = layout->Set.Glyphs[i].Rows;
+        for (std::size_t line = 0; line < layout->Lines.size() && line < screen.Lines.size(); ++line)
+            screen.Lines[line] = std::move(layout->Lines[line]);
         return true;
     }
     // Every character in order, line after line.
@@ -641,7 +644,7 @@ void AddLiveCommand(CLI::App& app, TCliContext& context) {
                         "Serial port of the board: a name such as ttyACM0 or ttyUSB0, or a path");
     command->add_option("--baud", arguments->Baud, "Baud rate (default 115200, as the live sketch has it)")
         ->check(CLI::Range(300, 4000000));
-    AddTextOptions(*command, arguments->Text, arguments->Rom);
+    AddTextOptions(*command, arguments->Text, arguments->Rom, arguments->Fallback);
     command->add_flag("--list-ports", arguments->ListPorts,
                       "List the serial ports with their description and USB ids, and stop");
     command->add_flag("-w,--watch", arguments->Watch,

@@ -23,6 +23,7 @@ struct TRenderOptions {
     int Scale = 6;
     std::vector<std::string> Text; // one per display line: the screen shows it, the ROM's characters too
     std::string Rom = "a00";
+    bool Fallback = false; // --fallback: the least frequent letters as the ROM's nearest
 };
 
 // "White on Blue", "white on blue" and "white-on-blue" all name the first scheme.
@@ -54,8 +55,8 @@ int RunRender(const TRenderOptions& options, TCliContext& context) {
     picture.Scale = options.Scale;
     TGlyphSet shown;
     if (!options.Text.empty()) {
-        const auto screen = LoadScreenText(options.Text, options.Rom, loaded.Set, size.Value->Columns,
-                                           size.Value->Rows, context);
+        const auto screen = LoadScreenText(options.Text, options.Rom, options.Fallback, loaded.Set,
+                                           size.Value->Columns, size.Value->Rows, context);
         if (!screen)
             return kExitBadInput;
         shown = *screen;
@@ -111,6 +112,6 @@ void AddRenderCommand(CLI::App& app, TCliContext& context) {
             "SCHEME");
     render->add_option("--scale", options->Scale, "Pixels from one dot to the next (default 6)")
         ->check(CLI::Range(2, 64));
-    AddTextOptions(*render, options->Text, options->Rom);
+    AddTextOptions(*render, options->Text, options->Rom, options->Fallback);
     render->callback([options, &context] { context.ExitCode = RunRender(*options, context); });
 }

@@ -24,6 +24,7 @@ struct TShowOptions {
     int Width = 0;
     std::vector<std::string> Text; // one per display line: the display is drawn showing it
     std::string Rom = "a00";
+    bool Fallback = false; // --fallback: the least frequent letters as the ROM's nearest
     std::string Size = "16x2";
 };
 
@@ -45,8 +46,8 @@ int RunShow(const TShowOptions& options, TCliContext& context) {
         return ExitCodeFor(loaded.Status);
     if (!options.Text.empty()) {
         const auto size = ParseDisplaySize(options.Size);
-        const auto cells = LoadScreenText(options.Text, options.Rom, loaded.Set, size.Value->Columns,
-                                          size.Value->Rows, context);
+        const auto cells = LoadScreenText(options.Text, options.Rom, options.Fallback, loaded.Set,
+                                          size.Value->Columns, size.Value->Rows, context);
         if (!cells)
             return kExitBadInput;
         const std::string text = DrawDisplay(*cells, size.Value->Columns, options.Ascii);
@@ -77,7 +78,7 @@ void AddShowCommand(CLI::App& app, TCliContext& context) {
     show->add_option("--width", options->Width,
                      "Columns to fill (default: the terminal's, or $COLUMNS, or 80)")
         ->check(CLI::Range(1, 10000));
-    AddTextOptions(*show, options->Text, options->Rom);
+    AddTextOptions(*show, options->Text, options->Rom, options->Fallback);
     show->add_option("--size", options->Size,
                      "With --text: characters per line and lines, e.g. 16x2 (the default), 20x4")
         ->check([](const std::string& text) { return ParseDisplaySize(text).Error; }, "CxL");

@@ -29,6 +29,7 @@ struct TSketchArguments {
     std::string Output = "-";
     std::vector<std::string> Text; // one per display line, shown in place of the glyphs in a row
     std::string Rom = "a00";
+    bool Fallback = false; // --fallback: the least frequent letters as the ROM's nearest
     bool Live = false;
 };
 
@@ -133,14 +134,16 @@ int RunSketch(const TSketchArguments& arguments, const TCliContext& context) {
         options.Origin += file == "-" ? "standard input"
                                       : PrintableInComment(std::filesystem::path(file).filename().string());
     }
+    TGlyphSet set = loaded.Set;
     if (!arguments.Text.empty()) {
-        const auto screen = ReadScreenText(arguments.Text, arguments.Rom, loaded.Set, options.Size.Columns,
-                                           options.Size.Rows, context);
-        if (!screen)
+        const auto layout = ReadScreenText(arguments.Text, arguments.Rom, arguments.Fallback, loaded.Set,
+                                           options.Size.Columns, options.Size.Rows, context);
+        if (!layout)
             return kExitBadInput;
-        options.Text = screen->Lines;
+        options.Text = layout->Lines;
+        set = layout->Set;
     }
-    const TSketch sketch = MakeSketch(loaded.Set, options);
+    const TSketch sketch = MakeSketch(set, options);
     if (!sketch.Ok()) {
         context.Error(sketch.Error);
         return kExitBadInput;
@@ -190,7 +193,7 @@ void AddSketchCommand(CLI::App& app, TCliContext& context) {
             "-o,--output", arguments->Output,
             "Write the sketch to FILE, replaced only when its content changes (default: standard output)")
         ->check(CheckOutputName, "FILE");
-    AddTextOptions(*command, arguments->Text, arguments->Rom);
+    AddTextOptions(*command, arguments->Text, arguments->Rom, arguments->Fallback);
     command->get_option("FILE")->required(false);
     command->add_flag(
         "--live", arguments->Live,

@@ -4,12 +4,14 @@
 
 #include <CLI/CLI.hpp>
 
-void AddTextOptions(CLI::App& command, std::vector<std::string>& lines, std::string& rom) {
+#include <ostream>
+
+void AddTextOptions(CLI::App& command, std::vector<std::string>& lines, std::string& rom, bool& fallback) {
     command
         .add_option("--text", lines,
-                    "A line of text on the display (repeat for each line): \\0 to \\7 show the custom "
-                    "characters, \\xNN any code, and the ROM's characters (°, ¥, →, Greek, katakana, "
-                    "accented letters) stand as themselves")
+                    "A line of text on the display (repeat for each line), in any language: \\0 to \\7 "
+                    "show the custom characters, \\xNN any code; the ROM's characters stand as "
+                    "themselves, and letters and signs it lacks (ż, Ä, Ж, λ, €) take the free slots")
         // One line per --text: a FILE after it is no second line.
         ->allow_extra_args(false);
     command
@@ -23,6 +25,9 @@ void AddTextOptions(CLI::App& command, std::vector<std::string>& lines, std::str
                                                        : "unknown ROM '" + text + "' (expected a00 or a02)";
             },
             "ROM");
+    command.add_flag("--fallback", fallback,
+                     "When the text needs more slots than are free, show the least frequent letters as the "
+                     "ROM's nearest (ż as z) until the rest fit");
 }
 
 TCharacterRom RomOption(const std::string& rom) {
@@ -31,25 +36,31 @@ TCharacterRom RomOption(const std::string& rom) {
     return parsed;
 }
 
-std::optional<TScreenText> ReadScreenText(const std::vector<std::string>& lines, const std::string& rom,
-                                          const TGlyphSet& set, int columns, int displayLines,
+std::optional<TTextLayout> ReadScreenText(const std::vector<std::string>& lines, const std::string& rom,
+                                          bool fallback, const TGlyphSet& set, int columns, int displayLines,
                                           const TCliContext& context) {
-    auto screen = ScreenText(lines, RomOption(rom), columns, displayLines);
-    std::string error = screen.Error;
-    if (error.empty())
-        error = CheckCustomCodes(screen, set.Glyphs.size(), set.Height == kTallGlyphRows);
-    if (!error.empty()) {
-        context.Error("--text: " + error);
+    TTextLayoutOptions options;
+    options.Rom = RomOption(rom);
+    options.Columns = columns;
+    options.Lines = displayLines;
+    options.Fallback = fallback;
+    auto layout = LayOutText(lines, set, options);
+    if (!layout.Error.empty()) {
+        context.Error("--text: " + layout.Error);
         return std::nullopt;
     }
-    return screen;
+    for (const auto& replaced : layout.Replaced)
+        context.Err << "glyphkiln-cli: warning: --fallback: " << replaced << "\n";
+    return layout;
 }
 
 std::optional<TGlyphSet> LoadScreenText(const std::vector<std::string>& lines, const std::string& rom,
-                                        const TGlyphSet& set, int columns, int displayLines,
+                                        bool fallback, const TGlyphSet& set, int columns, int displayLines,
                                         const TCliContext& context) {
-    const auto screen = ReadScreenText(lines, rom, set, columns, displayLines, context);
-    if (!screen)
+    const auto layout = ReadScreenText(lines, rom, fallback, set, columns, displayLines, context);
+    if (!layout)
         return std::nullopt;
-    return ScreenCells(*screen, set, RomOption(rom), columns, displayLines);
+    TScreenText screen;
+    screen.Lines = layout->Lines;
+    return ScreenCells(screen, layout->Set, RomOption(rom), columns, displayLines);
 }

@@ -142,30 +142,9 @@ std::string Nearest(char32_t c, TCharacterRom rom) {
     return text;
 }
 
-bool Fail(std::string& error, std::vector<std::uint8_t>& codes, std::size_t column, const std::string& what) {
-    codes.clear();
+bool Fail(std::string& error, std::size_t column, const std::string& what) {
     error = "column " + std::to_string(column) + ": " + what;
     return false;
-}
-
-// The code of one character, or an error naming it, what comes nearest and where the other ROM has it.
-bool CharacterCode(char32_t c, TCharacterRom rom, std::size_t column, std::vector<std::uint8_t>& codes,
-                   std::string& error) {
-    const int code = RomCodeOf(c, rom);
-    if (code >= 0) {
-        codes.push_back(static_cast<std::uint8_t>(code));
-        return true;
-    }
-    const auto other = rom == TCharacterRom::A00 ? TCharacterRom::A02 : TCharacterRom::A00;
-    std::string what = Describe(c) + " is not in ROM " + (rom == TCharacterRom::A00 ? "A00" : "A02");
-    const std::string nearest = Nearest(c, rom);
-    if (!nearest.empty())
-        what += "; nearest: " + nearest;
-    if (const int elsewhere = RomCodeOf(c, other); elsewhere >= 0)
-        what += std::string("; ROM ") + (other == TCharacterRom::A00 ? "A00" : "A02") + " has it as " +
-                Escape(static_cast<std::uint8_t>(elsewhere)) + " (--rom " +
-                (other == TCharacterRom::A00 ? "a00" : "a02") + ")";
-    return Fail(error, codes, column, what);
 }
 
 } // namespace
@@ -200,45 +179,78 @@ bool ParseCharacterRom(std::string_view text, TCharacterRom& rom) {
     return true;
 }
 
-bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint8_t>& codes,
-                 std::string& error) {
-    codes.clear();
+std::string NotInRomText(char32_t c, TCharacterRom rom) {
+    const auto other = rom == TCharacterRom::A00 ? TCharacterRom::A02 : TCharacterRom::A00;
+    std::string what = Describe(c) + " is not in ROM " + (rom == TCharacterRom::A00 ? "A00" : "A02");
+    const std::string nearest = Nearest(c, rom);
+    if (!nearest.empty())
+        what += "; nearest: " + nearest;
+    if (const int elsewhere = RomCodeOf(c, other); elsewhere >= 0)
+        what += std::string("; ROM ") + (other == TCharacterRom::A00 ? "A00" : "A02") + " has it as " +
+                Escape(static_cast<std::uint8_t>(elsewhere)) + " (--rom " +
+                (other == TCharacterRom::A00 ? "a00" : "a02") + ")";
+    return what;
+}
+
+std::string DescribeCharacter(char32_t character) {
+    return Describe(character);
+}
+
+bool ReadTextItems(std::string_view text, std::vector<TTextItem>& items, std::string& error) {
+    items.clear();
     std::size_t column = 1;
+    const auto fail = [&](const std::string& what) {
+        items.clear();
+        return Fail(error, column, what);
+    };
     for (std::size_t i = 0; i < text.size(); ++column) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == '\\') {
             if (i + 1 >= text.size())
-                return Fail(error, codes, column, "a lone '\\' at the end (write \\\\ for a backslash)");
+                return fail("a lone '\\' at the end (write \\\\ for a backslash)");
             const char next = text[i + 1];
             if (next >= '0' && next <= '7') {
-                codes.push_back(static_cast<std::uint8_t>(next - '0'));
+                items.push_back({true, static_cast<std::uint8_t>(next - '0'), 0, column});
                 i += 2;
             } else if (next == 'x') {
                 const auto value =
                     i + 4 <= text.size() ? DigitsValue(text.substr(i + 2, 2), 16) : std::nullopt;
                 if (!value)
-                    return Fail(error, codes, column, "\\x takes two hex digits (\\x00 to \\xff)");
-                codes.push_back(static_cast<std::uint8_t>(*value));
+                    return fail("\\x takes two hex digits (\\x00 to \\xff)");
+                items.push_back({true, static_cast<std::uint8_t>(*value), 0, column});
                 i += 4;
             } else if (next == '\\') {
-                if (!CharacterCode('\\', rom, column, codes, error))
-                    return false;
+                items.push_back({false, 0, U'\\', column});
                 i += 2;
             } else {
-                return Fail(error, codes, column,
-                            std::string("unknown escape '\\") + next + "' (\\0 to \\7, \\xNN or \\\\)");
+                return fail(std::string("unknown escape '\\") + next + "' (\\0 to \\7, \\xNN or \\\\)");
             }
             continue;
         }
         const auto decoded = DecodeUtf8(text, i);
         if (!decoded)
-            return Fail(error, codes, column,
-                        "byte 0x" + Hex(c, 2) + " is not UTF-8 (write \\xNN for a code)");
-        if (!CharacterCode(decoded->first, rom, column, codes, error))
-            return false;
+            return fail("byte 0x" + Hex(c, 2) + " is not UTF-8 (write \\xNN for a code)");
+        items.push_back({false, 0, decoded->first, column});
         i += decoded->second;
     }
     error.clear();
+    return true;
+}
+
+bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint8_t>& codes,
+                 std::string& error) {
+    codes.clear();
+    std::vector<TTextItem> items;
+    if (!ReadTextItems(text, items, error))
+        return false;
+    for (const auto& item : items) {
+        const int code = item.IsCode ? item.Code : RomCodeOf(item.Character, rom);
+        if (code < 0) {
+            codes.clear();
+            return Fail(error, item.Column, NotInRomText(item.Character, rom));
+        }
+        codes.push_back(static_cast<std::uint8_t>(code));
+    }
     return true;
 }
 

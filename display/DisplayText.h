@@ -19,6 +19,25 @@ enum class TCharacterRom { A00, A02 };
 bool TextToCodes(std::string_view text, TCharacterRom rom, std::vector<std::uint8_t>& codes,
                  std::string& error);
 
+// One character of a line of text: a code an escape names (\3, \xe9), or a character to show, with its
+// column (from 1).
+struct TTextItem {
+    bool IsCode = false;
+    std::uint8_t Code = 0;
+    char32_t Character = 0;
+    std::size_t Column = 0;
+};
+
+// The line's characters and escapes in order; false, with a message naming the column, for bytes that are
+// not UTF-8 and damaged or unknown escapes (items is then left empty).
+bool ReadTextItems(std::string_view text, std::vector<TTextItem>& items, std::string& error);
+
+// "'é' (U+00E9) is not in ROM A00; nearest: 'e' (U+0065) \x65; ROM A02 has it as \xe9 (--rom a02)".
+std::string NotInRomText(char32_t character, TCharacterRom rom);
+
+// "'é' (U+00E9)"; a control character by its number only.
+std::string DescribeCharacter(char32_t character);
+
 // A character other than printable ASCII that a ROM shows, and its code (data sheet ADE-207-272(Z),
 // Table 4, pages 17 and 18).
 struct TRomCharacter {

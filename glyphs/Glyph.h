@@ -30,6 +30,8 @@ struct TGlyph {
     // One value per row, top row first; bit 4 is the leftmost dot, values 0-31.
     std::vector<std::uint8_t> Rows = std::vector<std::uint8_t>(kShortGlyphRows, 0);
     TSourceLocation Where;
+    // The character the glyph draws, where its file says so (0: none), so that text can use it.
+    char32_t Draws = 0;
 
     bool Lit(int row, int col) const {
         return (Rows[static_cast<std::size_t>(row)] >> (kGlyphCols - 1 - col)) & 1;
@@ -43,7 +45,7 @@ struct TGlyph {
 
 // Same name and the same dots; where a glyph was found does not make it a different glyph.
 inline bool SameGlyph(const TGlyph& a, const TGlyph& b) {
-    return a.Name == b.Name && a.Height == b.Height && a.Rows == b.Rows;
+    return a.Name == b.Name && a.Height == b.Height && a.Rows == b.Rows && a.Draws == b.Draws;
 }
 
 // Glyphs in order, all of one height.

@@ -1,6 +1,7 @@
 #include "glyphs/GlyphFile.h"
 
 #include "base/Printable.h"
+#include "base/Utf8.h"
 #include "glyphs/Names.h"
 
 #include <map>
@@ -32,6 +33,46 @@ std::string_view CharacterAt(std::string_view line, std::size_t at) {
     while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xc0) == 0x80 && end - at < 4)
         ++end;
     return line.substr(at, end - at);
+}
+
+// "U+017C" (4 to 6 hex digits) or one UTF-8 character: the character a glyph says it draws; nullopt for
+// anything else, control characters and surrogates included.
+std::optional<char32_t> ClaimedCharacter(std::string_view text) {
+    if (text.size() >= 6 && (text[0] == 'U' || text[0] == 'u') && text[1] == '+' && text.size() <= 8) {
+        char32_t value = 0;
+        for (const char c : text.substr(2)) {
+            const int digit = c >= '0' && c <= '9'   ? c - '0'
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+            if (digit < 0)
+                return std::nullopt;
+            value = value * 16 + static_cast<char32_t>(digit);
+        }
+        if (value < 0x20 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return std::nullopt;
+        return value;
+    }
+    const auto decoded = DecodeUtf8(text, 0);
+    if (!decoded || decoded->second != text.size() || decoded->first < 0x21 || decoded->first == 0x7F)
+        return std::nullopt;
+    return decoded->first;
+}
+
+// How a glyph's character is written after its name: the character itself, or its number where the
+// character would not stand alone (a combining mark, a control or space character).
+std::string ClaimText(char32_t c) {
+    if (c <= 0x20 || (c >= 0x7F && c <= 0xA0) || (c >= 0x300 && c <= 0x36F) || c == 0xAD) {
+        static constexpr char kDigits[] = "0123456789ABCDEF";
+        std::string text = "U+";
+        const int digits = c > 0xFFFF ? 6 : 4;
+        for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+            text += kDigits[(c >> shift) & 15];
+        return text;
+    }
+    std::string text;
+    AppendUtf8(text, c);
+    return text;
 }
 
 // The end of the line that starts at a position and where the next one starts: LF, CR LF or a lone CR.
@@ -111,8 +152,19 @@ private:
         std::size_t nameStart = kHeaderWord.size();
         while (nameStart < line.size() && IsBlank(line[nameStart]))
             ++nameStart;
-        const std::string_view name = line.substr(nameStart);
+        std::string_view name = line.substr(nameStart);
         const int column = ColumnAt(raw, first + nameStart);
+        // "glyph NAME CHARACTER": what follows the name's first blank says what the glyph draws.
+        std::string_view claim;
+        std::size_t claimAt = 0;
+        if (const auto blank = name.find_first_of(" \t"); blank != std::string_view::npos) {
+            claimAt = blank;
+            while (claimAt < name.size() && IsBlank(name[claimAt]))
+                ++claimAt;
+            claim = name.substr(claimAt);
+            claimAt += first + nameStart;
+            name = name.substr(0, blank);
+        }
         glyph_ = TGlyph{};
         glyph_.Rows.clear();
         glyph_.Name = std::string(name);
@@ -120,6 +172,13 @@ private:
         glyphValid_ = false;
         if (name.empty()) {
             Error(number, column, "expected a name after 'glyph'");
+            return;
+        }
+        if (!claim.empty() && !ClaimedCharacter(claim)) {
+            Error(number, column,
+                  "'" + PrintableExcerpt(line.substr(nameStart)) +
+                      "' is not a C identifier: expected letters, digits and '_', not starting with a digit "
+                      "(and after a blank only the character the glyph draws, such as ż or U+017C)");
             return;
         }
         if (!IsCIdentifier(name)) {
@@ -143,6 +202,17 @@ private:
             Error(number, column,
                   "duplicate name '" + glyph_.Name + "': first used on line " + std::to_string(seen->second));
             return;
+        }
+        if (!claim.empty()) {
+            const auto claimed = ClaimedCharacter(claim);
+            if (const auto seen = claims_.find(*claimed); seen != claims_.end()) {
+                Error(number, ColumnAt(raw, claimAt),
+                      "'" + PrintableExcerpt(claim) + "' is drawn by '" + seen->second.first + "' (line " +
+                          std::to_string(seen->second.second) + ") already: a character has one glyph");
+                return;
+            }
+            claims_.emplace(*claimed, std::make_pair(glyph_.Name, number));
+            glyph_.Draws = *claimed;
         }
         names_.emplace(glyph_.Name, number);
         glyphValid_ = true;
@@ -221,6 +291,7 @@ private:
     std::string file_;
     TReadResult result_;
     std::map<std::string, int> names_;
+    std::map<char32_t, std::pair<std::string, int>> claims_;
     TGlyph glyph_;
     bool inGlyph_ = false;
     bool glyphValid_ = false;
@@ -237,7 +308,7 @@ TReadResult ReadGlyphFile(std::string_view text, const std::string& fileName) {
 std::string WriteGlyphFile(const TGlyphSet& set) {
     std::string out = "; glyphkiln glyph file: 5 x " + std::to_string(set.Height) + ", '#' lit, '.' unlit\n";
     for (const auto& glyph : set.Glyphs) {
-        out += "\nglyph " + glyph.Name + "\n";
+        out += "\nglyph " + glyph.Name + (glyph.Draws != 0 ? " " + ClaimText(glyph.Draws) : "") + "\n";
         for (int row = 0; row < glyph.Height; ++row) {
             for (int col = 0; col < kGlyphCols; ++col)
                 out += glyph.Lit(row, col) ? kLit : kUnlit;

@@ -7,8 +7,10 @@
 //   #####
 //   ...
 //
-// '#' is a lit dot and '.' an unlit one; every glyph has 8 rows (or all have 10). UTF-8, with or without
-// a byte-order mark, LF, CR LF or CR line ends; blanks around a line are ignored.
+// '#' is a lit dot and '.' an unlit one; every glyph has 8 rows (or all have 10). After the name a glyph
+// may say which character it draws, as the character or its number ("glyph z_dot ż", "glyph z_dot U+017C"),
+// for text that uses it; one glyph of a file draws a character. UTF-8, with or without a byte-order mark,
+// LF, CR LF or CR line ends; blanks around a line are ignored.
 #pragma once
 
 #include "glyphs/Glyph.h"

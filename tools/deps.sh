@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake libcli11-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-serialport-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-serialport-dev libicu-dev
   fonts-liberation fonts-comfortaa
   xvfb xauth xdotool xclip x11-utils
   imagemagick libx11-dev
