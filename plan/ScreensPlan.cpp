@@ -181,14 +181,26 @@ TScreensPlan PlanScreens(const TScreensFile& file, const std::string& fileName, 
         screen.Lines.resize(static_cast<std::size_t>(options.Lines));
         for (auto& line : screen.Lines) {
             line.resize(static_cast<std::size_t>(options.Columns), 0x20);
+            bool inRun = false;
+            bool inCustomRun = false;
             for (auto& code : line) {
-                if (code >= 8)
+                if (code >= 8) {
+                    inRun = inCustomRun = false;
                     continue;
+                }
                 const int pattern = localToPattern[s][code];
                 const auto slot = std::find(planned.Wanted.begin(), planned.Wanted.end(), pattern);
                 code = static_cast<std::uint8_t>(slot - planned.Wanted.begin());
-                if (std::find(planned.Loads.begin(), planned.Loads.end(), code) != planned.Loads.end())
+                ++screen.CustomCells;
+                screen.CustomRuns += inCustomRun ? 0 : 1;
+                inCustomRun = true;
+                const bool loaded =
+                    std::find(planned.Loads.begin(), planned.Loads.end(), code) != planned.Loads.end();
+                if (loaded) {
                     ++screen.Cells;
+                    screen.Runs += inRun ? 0 : 1;
+                }
+                inRun = loaded;
             }
         }
     }
@@ -197,11 +209,11 @@ TScreensPlan PlanScreens(const TScreensFile& file, const std::string& fileName, 
 
 int ControllerBytesOnEntry(const TScreensPlan& plan, const TPlannedScreen& screen) {
     const int text = plan.Lines * (1 + plan.Columns);
-    return text + static_cast<int>(screen.Loads.size()) * 9 + screen.Cells * 2;
+    return text + static_cast<int>(screen.Loads.size()) * 9 + screen.Cells + screen.Runs;
 }
 
 int NaiveControllerBytes(const TScreensPlan& plan, const TPlannedScreen& screen) {
     const int text = plan.Lines * (1 + plan.Columns);
     const auto used = std::count_if(screen.Wanted.begin(), screen.Wanted.end(), [](int p) { return p >= 0; });
-    return text + static_cast<int>(used) * 9;
+    return text + static_cast<int>(used) * 9 + screen.CustomCells + screen.CustomRuns;
 }

@@ -18,7 +18,10 @@ struct TPlannedScreen {
     std::vector<int> Loads;                       // slots loaded on entry from the screen before
     int WorstLoads = 0;                           // from any other screen
     int Cells = 0;                                // cells that show a character loaded on entry
-    std::vector<std::string> Replaced;            // letters shown as a ROM character (fallback)
+    int Runs = 0;                                 // ... in runs of neighbouring cells on a line
+    int CustomCells = 0;                          // cells that show any of the screen's own characters
+    int CustomRuns = 0;
+    std::vector<std::string> Replaced; // letters shown as a ROM character (fallback)
 };
 
 struct TScreensPlan {
@@ -43,9 +46,10 @@ struct TScreensPlanOptions {
 TScreensPlan PlanScreens(const TScreensFile& file, const std::string& fileName, const TGlyphSet& glyphs,
                          const TScreensPlanOptions& options);
 
-// Bytes the controller receives on entering a screen: every cell written, then each character loaded
-// (its address and 8 rows), then each cell that shows one (its address and code). A naive sketch writes
-// the cells and loads every character of the screen.
+// Bytes the controller receives on entering a screen: every cell written (those that are to show a slot
+// about to change, blank), then each character loaded (its address and 8 rows), then the cells that show
+// them (an address for each run of neighbours, a code for each cell). Reloading all loads every character
+// of the screen, in the same safe order.
 int ControllerBytesOnEntry(const TScreensPlan& plan, const TPlannedScreen& screen);
 int NaiveControllerBytes(const TScreensPlan& plan, const TPlannedScreen& screen);
 

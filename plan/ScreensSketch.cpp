@@ -105,13 +105,17 @@ void showScreen(uint8_t screen) {
       lcd.createChar(slot, rows);
     }
   }
-  // 3. Show them: setCursor also takes the controller out of character RAM.
+  // 3. Show them: setCursor (which also takes the controller out of character RAM) where a run starts.
+  uint8_t nextLine = 0xFF, nextColumn = 0;
   for (uint8_t line = 0; line < kLines; ++line) {
     for (uint8_t column = 0; column < kColumns; ++column) {
       uint8_t code = CodeAt(screen, line, column);
       if (code < 8 && (changing >> code & 1)) {
-        lcd.setCursor(column, line);
+        if (line != nextLine || column != nextColumn)
+          lcd.setCursor(column, line);
         lcd.write(code);
+        nextLine = line;
+        nextColumn = column + 1;
       }
     }
   }

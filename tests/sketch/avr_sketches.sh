@@ -5,6 +5,8 @@
 #
 #   avr_sketches.sh compile  CLI WORK LIBRARY  every storage and both heights for one library compile
 #                                              cleanly; the mistakes users make fail as they do for users
+#   avr_sketches.sh elf      CLI WORK SKETCH.ino OUT.elf
+#                                              a LiquidCrystal sketch made elsewhere, for the simulated board
 #   avr_sketches.sh live-elf CLI WORK OUT.elf [HEIGHT]
 #                                              the LiquidCrystal live sketch built for the simulated board
 #   avr_sketches.sh simulate CLI WORK LCD_SIM [WHY_MISSING]
@@ -312,6 +314,18 @@ live-elf)
   base=${out%.elf}
   "$cli" sketch --live --library liquidcrystal --height "$height" --size "$size" -o "$base.ino"
   compile_sketch "$base.ino" "$base.o"
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$base.driver.o"
+  avr-gcc "${linkflags[@]}" "$base.o" "$base.driver.o" "$core" -lm -o "$out"
+  avr-size -C --mcu=atmega328p "$out" 2>/dev/null || avr-size "$out"
+  ;;
+elf)
+  # A LiquidCrystal sketch made elsewhere linked for the simulated board, with its flash and RAM as avr-size
+  # gives them: avr_sketches.sh elf CLI WORK SKETCH.ino OUT.elf
+  sketch=$4
+  out=$5
+  base=${out%.elf}
+  mkdir -p "$(dirname "$out")"
+  compile_sketch "$sketch" "$base.o"
   avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$base.driver.o"
   avr-gcc "${linkflags[@]}" "$base.o" "$base.driver.o" "$core" -lm -o "$out"
   avr-size -C --mcu=atmega328p "$out" 2>/dev/null || avr-size "$out"
