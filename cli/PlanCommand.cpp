@@ -7,6 +7,7 @@
 #include "cli/Picture.h"
 #include "cli/TextOption.h"
 #include "display/CharacterRom.h"
+#include "display/TextLayout.h"
 #include "plan/ScreensPlan.h"
 #include "plan/ScreensSketch.h"
 
@@ -51,10 +52,16 @@ std::string Folder(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Characters, not bytes: a UTF-8 continuation byte takes no column.
+std::size_t Columns(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
+}
+
 std::string Padded(std::string text, std::size_t width, bool right = false) {
-    if (text.size() < width)
-        text = right ? std::string(width - text.size(), ' ') + text
-                     : text + std::string(width - text.size(), ' ');
+    const std::size_t columns = Columns(text);
+    if (columns < width)
+        text = right ? std::string(width - columns, ' ') + text : text + std::string(width - columns, ' ');
     return text;
 }
 
@@ -75,7 +82,7 @@ std::string Table(const TScreensPlan& plan, const std::string& rom) {
         << ".\n";
     std::size_t width = 6;
     for (const auto& screen : plan.Screens)
-        width = std::max(width, Printable(screen.Name).size());
+        width = std::max(width, Columns(Printable(screen.Name)));
     out << Padded("screen", width) << "  slots  loads on entry (slots)  " << (any ? "from any  " : "")
         << "bytes: controller  I2C    reloading all: loads  I2C\n";
     int totalLoads = 0, totalBytes = 0, naiveLoads = 0, naiveBytes = 0;
@@ -157,18 +164,18 @@ std::string Picture(const TScreensPlan& plan, TCharacterRom rom) {
         text.Lines = screen.Lines;
         const auto cells = ScreenCells(text, SlotSet(plan, screen), rom, plan.Columns, plan.Lines);
         screens.push_back(QImage::fromData(QByteArray::fromStdString(RenderPng(cells, options)), "PNG"));
-        // The name on a one-line strip of the same display, in ROM characters (others as '?').
+        // The name on a one-line strip of the same display, laid out as any text is (letters the ROM
+        // lacks in slots of the strip's own, the least frequent as the ROM's nearest beyond 8).
         TPictureOptions strip = options;
         strip.Lines = 1;
-        strip.Scale = 2;
-        strip.Columns = std::clamp(static_cast<int>(screen.Name.size()), 1, 40);
-        TScreenText label;
-        label.Lines.emplace_back();
-        for (const unsigned char c : screen.Name.substr(0, 40))
-            label.Lines.back().push_back(c >= 0x20 && c < 0x7f && c != '\\' && c != '~' ? c : '?');
+        strip.Scale = 3;
+        const auto label = LayOutText({screen.Name}, {kShortGlyphRows, {}}, {rom, 40, 1, true});
+        TScreenText labelText;
+        labelText.Lines = label.Error.empty() ? label.Lines : std::vector<std::vector<std::uint8_t>>{{'?'}};
+        strip.Columns = std::max<int>(1, static_cast<int>(labelText.Lines.front().size()));
         names.push_back(
-            QImage::fromData(QByteArray::fromStdString(RenderPng(
-                                 ScreenCells(label, {kShortGlyphRows, {}}, rom, strip.Columns, 1), strip)),
+            QImage::fromData(QByteArray::fromStdString(
+                                 RenderPng(ScreenCells(labelText, label.Set, rom, strip.Columns, 1), strip)),
                              "PNG"));
     }
     const int perRow = std::min<int>(3, static_cast<int>(screens.size()));
