@@ -23,13 +23,13 @@ struct TCheckArguments {
 
 std::string RuleList() {
     std::string text = "Rules (switch one off with --disable NAME):\n";
-    for (const auto& info : kCheckRules) {
+    for (const auto* info : CheckRules()) {
         // The summary wrapped at 80 columns, under its own start.
         constexpr std::size_t kIndent = 23;
         constexpr std::size_t kWidth = 80;
-        std::string line = "  " + std::string(info.Name);
+        std::string line = "  " + std::string(info->Name);
         line.resize(std::max(line.size() + 1, kIndent), ' ');
-        std::string_view words = info.Summary;
+        std::string_view words = info->Summary;
         while (!words.empty()) {
             const auto space = words.find(' ');
             const std::string_view word = words.substr(0, space);
@@ -88,14 +88,14 @@ int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
     TCheckOptions options;
     for (const auto& name : arguments.Disabled) {
         const auto rule = CheckRuleByName(name);
-        if (!rule) {
+        if (rule == nullptr) {
             std::string names;
-            for (const auto& info : kCheckRules)
-                names += (names.empty() ? "" : ", ") + std::string(info.Name);
+            for (const auto* info : CheckRules())
+                names += (names.empty() ? "" : ", ") + std::string(info->Name);
             context.Error("unknown rule '" + name + "'; the rules are " + names);
             return kExitUsage;
         }
-        options.Disable(*rule);
+        options.Disable(rule);
     }
     const bool json = arguments.Format == "json";
     std::vector<TFinding> all;

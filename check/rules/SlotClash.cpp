@@ -2,10 +2,45 @@
 // slot 0, and code 8 shows slot 0 too: sketches use that on purpose. The mistake is two different
 // characters loaded into one physical slot with nothing shown in between: the first is gone before it
 // was ever seen. Reloading the same slot number on purpose (an animation) is not one.
-#include "check/rules/Rules.h"
-#include "check/rules/Support.h"
+#include "check/rules/CallFacts.h"
 
 #include <map>
+
+namespace {
+void Run(const TSketchIndex& index, TReport& report);
+}
+
+extern const TCheckRuleInfo kRuleSlotClash;
+const TCheckRuleInfo kRuleSlotClash{
+    .Name = "slot-clash",
+    .Summary = "two characters loaded into one slot (slots are kept to 0-7) before the first is shown",
+    .CannotSee = "slots computed at run time, loops whose counter is not the slot",
+    .Mistake = R"(#include <LiquidCrystal.h>
+LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};
+byte bell[8] = {4, 14, 14, 14, 31, 0, 4, 0};
+void setup() {
+  lcd.begin(16, 2);
+  lcd.createChar(0, heart);
+  lcd.createChar(8, bell);
+  lcd.setCursor(0, 0);
+  lcd.write(byte(0));
+}
+)",
+    .Fixed = R"(#include <LiquidCrystal.h>
+LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};
+byte bell[8] = {4, 14, 14, 14, 31, 0, 4, 0};
+void setup() {
+  lcd.begin(16, 2);
+  lcd.createChar(0, heart);
+  lcd.createChar(1, bell);
+  lcd.setCursor(0, 0);
+  lcd.write(byte(0));
+}
+)",
+    .Run = Run,
+};
 
 namespace {
 
@@ -25,9 +60,7 @@ int MaskOf(const TDisplay& display) {
     return mask;
 }
 
-} // namespace
-
-void CheckSlotClash(const TSketchIndex& index, TReport& report) {
+void Run(const TSketchIndex& index, TReport& report) {
     for (const auto& run : index.Runs()) {
         // Per display: what each physical slot holds since the last print.
         std::map<std::string_view, std::map<int, TLoad>> loaded;
@@ -53,7 +86,7 @@ void CheckSlotClash(const TSketchIndex& index, TReport& report) {
                     glyphArgument->Array->Size >= 0 && loop->To > glyphArgument->Array->Size;
                 if (count > mask + 1 && !overruns) {
                     const int firstAgain = static_cast<int>((loop->From + mask + 1));
-                    report.Warn(TCheckRule::SlotClash, call.Receiver,
+                    report.Warn(&kRuleSlotClash, call.Receiver,
                                 "this loop loads slots " + std::to_string(loop->From) + " to " +
                                     std::to_string(loop->To - 1) + " into '" + std::string(object) +
                                     "', but the controller holds 8 characters: slot " +
@@ -75,7 +108,7 @@ void CheckSlotClash(const TSketchIndex& index, TReport& report) {
             const std::string slotText = RangeText(index, call.Args[0]);
             const auto it = slots.find(*kept);
             if (it != slots.end() && it->second.Slot != *value && it->second.Glyph != glyph) {
-                report.Warn(TCheckRule::SlotClash, call.Args[0].first,
+                report.Warn(&kRuleSlotClash, call.Args[0].first,
                             "slot " + slotText + " is slot " + std::to_string(*kept) +
                                 " (the library keeps the low 3 bits): '" + glyph + "' replaces '" +
                                 it->second.Glyph + "', loaded into slot " + it->second.SlotText + " on " +
@@ -86,3 +119,5 @@ void CheckSlotClash(const TSketchIndex& index, TReport& report) {
         }
     }
 }
+
+} // namespace

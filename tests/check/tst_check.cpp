@@ -62,6 +62,8 @@ private slots:
     void rules();
     void indexedGlyphs_data();
     void indexedGlyphs();
+    void ruleExamples_data();
+    void ruleExamples();
     void ruleNamesRoundTrip();
     void readmeRuleTableIsTheRegistry();
     void jsonEscapesText();
@@ -111,12 +113,12 @@ void TestCheck::eachRuleSwitchesOffAlone() {
     for (const auto& file : CorpusFiles()) {
         const QByteArray source = ReadAll(kSketches + '/' + file);
         const auto all = Check(source);
-        for (const auto& info : kCheckRules) {
+        for (const auto rule : CheckRules()) {
             TCheckOptions options;
-            options.Disable(info.Rule);
+            options.Disable(rule);
             QStringList expected;
             for (const auto& finding : all) {
-                if (finding.Rule != info.Rule)
+                if (finding.Rule != rule)
                     expected << Brief({finding});
             }
             QCOMPARE(Brief(Check(source, "t.ino", options)), expected);
@@ -499,12 +501,37 @@ void TestCheck::indexedGlyphs() {
     QCOMPARE(messages, said);
 }
 
-void TestCheck::ruleNamesRoundTrip() {
-    for (const auto& info : kCheckRules) {
-        QCOMPARE(CheckRuleByName(info.Name), std::optional<TCheckRule>(info.Rule));
-        QCOMPARE(CheckRuleName(info.Rule), info.Name);
+// Each rule's own examples, at the top of its file: the mistake gives that rule's finding, the fix nothing.
+void TestCheck::ruleExamples_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QByteArray>("mistake");
+    QTest::addColumn<QByteArray>("fixed");
+    for (const auto* info : CheckRules()) {
+        const QString name = QString::fromUtf8(info->Name.data(), static_cast<qsizetype>(info->Name.size()));
+        QTest::newRow(name.toUtf8().constData())
+            << name << QByteArray(info->Mistake.data(), static_cast<qsizetype>(info->Mistake.size()))
+            << QByteArray(info->Fixed.data(), static_cast<qsizetype>(info->Fixed.size()));
     }
-    QCOMPARE(CheckRuleByName("write"), std::nullopt);
+}
+
+void TestCheck::ruleExamples() {
+    QFETCH(QString, rule);
+    QFETCH(QByteArray, mistake);
+    QFETCH(QByteArray, fixed);
+    QVERIFY(!mistake.isEmpty() && !fixed.isEmpty());
+    const auto findings = Check(mistake);
+    QVERIFY2(std::any_of(findings.begin(), findings.end(),
+                         [&](const TFinding& f) { return CheckRuleName(f.Rule) == rule.toStdString(); }),
+             qPrintable(Formatted(findings)));
+    QCOMPARE(Formatted(Check(fixed)), QString());
+}
+
+void TestCheck::ruleNamesRoundTrip() {
+    for (const auto rule : CheckRules()) {
+        QCOMPARE(CheckRuleByName(rule->Name), rule);
+        QCOMPARE(CheckRuleName(rule), rule->Name);
+    }
+    QCOMPARE(CheckRuleByName("write"), nullptr);
 }
 
 // The README's table of rules is the registry's, row for row.
@@ -516,19 +543,19 @@ void TestCheck::readmeRuleTableIsTheRegistry() {
     for (qsizetype i = header + 2; i < readme.size() && readme[i].startsWith('|'); ++i)
         table << readme[i];
     QStringList registry;
-    for (const auto& info : kCheckRules)
+    for (const auto* info : CheckRules())
         registry << QStringLiteral("| `%1` | %2 | %3 |")
-                        .arg(QString::fromUtf8(info.Name.data(), static_cast<qsizetype>(info.Name.size())),
-                             QString::fromUtf8(info.Summary.data(),
-                                               static_cast<qsizetype>(info.Summary.size())),
-                             QString::fromUtf8(info.CannotSee.data(),
-                                               static_cast<qsizetype>(info.CannotSee.size())));
+                        .arg(QString::fromUtf8(info->Name.data(), static_cast<qsizetype>(info->Name.size())),
+                             QString::fromUtf8(info->Summary.data(),
+                                               static_cast<qsizetype>(info->Summary.size())),
+                             QString::fromUtf8(info->CannotSee.data(),
+                                               static_cast<qsizetype>(info->CannotSee.size())));
     QCOMPARE(table, registry);
 }
 
 void TestCheck::jsonEscapesText() {
     TFinding finding;
-    finding.Rule = TCheckRule::NulInString;
+    finding.Rule = CheckRuleByName("nul-in-string");
     finding.Where = {"a \"b\"\\c.ino", 3, 4};
     finding.Message = "tab\there\x01";
     finding.Fix = "line\nbreak";
