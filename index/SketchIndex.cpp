@@ -33,8 +33,13 @@ bool IsStatementKeyword(std::string_view text) {
                           "do",       "decltype", "alignof", "static_assert"});
 }
 
+// A method that starts the display in some library of the table.
 bool IsStartMethod(std::string_view method) {
-    return method == "begin" || method == "init";
+    const auto libraries = LcdLibraries();
+    return std::any_of(libraries.begin(), libraries.end(), [&](const TLcdLibraryInfo& library) {
+        return std::find(library.StartMethods.begin(), library.StartMethods.end(), method) !=
+               library.StartMethods.end();
+    });
 }
 
 bool IsPositionMethod(std::string_view method) {

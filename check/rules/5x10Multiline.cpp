@@ -38,9 +38,8 @@ void setup() {
 
 namespace {
 
+// The 5 x 10 constant of a library of the table.
 bool IsTallFont(std::string_view name) {
-    if (name == "LCD_5x10DOTS" || name == "HD44780_5x10DOTS")
-        return true;
     const auto libraries = LcdLibraries();
     return std::any_of(libraries.begin(), libraries.end(), [&](const TLcdLibraryInfo& library) {
         return !library.TallFont.empty() && library.TallFont.ends_with(name);
