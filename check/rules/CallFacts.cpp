@@ -102,12 +102,6 @@ std::string RangeText(const TSketchIndex& index, TTokenRange range) {
     return text;
 }
 
-std::optional<int> KeptSlot(std::optional<std::int64_t> value, int mask) {
-    if (!value)
-        return std::nullopt;
-    return static_cast<int>(static_cast<std::uint8_t>(static_cast<std::uint64_t>(*value)) & mask);
-}
-
 void ForEachPrintedString(const TSketchIndex& index,
                           const std::function<void(const TCall&, std::size_t)>& each) {
     for (const auto& function : index.Functions()) {

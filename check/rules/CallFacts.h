@@ -28,9 +28,6 @@ std::optional<TGlyphArgument> GlyphArgument(const TSketchIndex& index, const TCa
 // The tokens of a range as written, spaced as a reader would write them.
 std::string RangeText(const TSketchIndex& index, TTokenRange range);
 
-// The slot createChar's argument gives, as the library keeps it: converted to uint8_t and masked.
-std::optional<int> KeptSlot(std::optional<std::int64_t> value, int mask);
-
 // The string literal tokens of a print/println/write argument: "a" "b", F("..."), PSTR("...").
 void ForEachPrintedString(const TSketchIndex& index,
                           const std::function<void(const TCall&, std::size_t)>& each);

@@ -207,6 +207,25 @@ void TestCheck::rules_data() {
                  "void g() { for (int i = 0; i < 8; i++) lcd.createChar(i, b[i]); }\n"
         << QStringList{};
 
+    // The LiquidCrystal_I2C with the 3-argument createChar clamps the slot: 8 and above are slot 7, 9 is
+    // not 1.
+    const QByteArray clamps =
+        "#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(PCF8574_ADDR_A21_A11_A01);\n"
+        "void start() { lcd.begin(16, 2); }\n";
+    QTest::newRow("clamped: slot 9 over slot 7")
+        << clamps + "void f() { lcd.createChar(7, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(7); }\n"
+        << QStringList{"5:16 slot-clash"};
+    QTest::newRow("clamped: slot 9 beside slot 1")
+        << clamps + "void f() { lcd.createChar(1, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(1); }\n"
+        << QStringList{};
+    QTest::newRow("clamped: a loop of 8 slots from 5")
+        << clamps + "void f() { for (byte i = 5; i < 13; ++i) lcd.createChar(i, g[i]); }\n"
+        << QStringList{"4:42 slot-clash"};
+    QTest::newRow("clamped or masked: which slot 9 is cannot be told")
+        << QByteArray("#include <LiquidCrystal_I2C.h>\nextern LiquidCrystal_I2C lcd;\nvoid start() { "
+                      "lcd.begin(16, 2); }\nvoid f() { lcd.createChar(1, a);\nlcd.createChar(9, b); }\n")
+        << QStringList{"5:16 unknown-library (note)"};
+
     // Tables loaded in a loop: the loop must stop at the table's end.
     QTest::newRow("loop bounded by sizeof")
         << lcs + "byte g[3][8];\nvoid f() { for (byte i = 0; i < sizeof(g); i++) lcd.createChar(i, g[i]); }\n"
