@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kTallCharacterSize = 16; // a 5 x 10 character fills two slots
-
 // Names the sketch itself declares or uses; the libraries' names come from their records, the Arduino
 // core's from its headers' table.
 constexpr std::string_view kTakenNames[] = {"lcd", "setup", "loop", "status", "rowBuffer"};
@@ -249,7 +247,8 @@ private:
             Line("// In program memory (flash), which leaves the RAM free.");
         const std::string qualifier = options_.Storage == TSketchStorage::Plain ? "" : "const ";
         const std::string placement = options_.Storage == TSketchStorage::Progmem ? " PROGMEM" : "";
-        const int length = tall_ ? kTallCharacterSize : kShortGlyphRows;
+        // 8 bytes a slot: a 5 x 10 character's two slots as the controller stores them.
+        const int length = SlotsPerCharacter(set_.Height) * kShortGlyphRows;
         for (const auto& glyph : set_.Glyphs) {
             std::vector<std::string> values;
             for (int i = 0; i < length; ++i) {
@@ -483,17 +482,14 @@ TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options) {
         return {"", "no glyphs to put in the sketch"};
     if (count > capacity) {
         if (tall)
-            return {"", std::to_string(count) +
-                            " glyphs of 5 x 10, but the controller holds 4 (each fills two of "
-                            "its 8 character slots)"};
-        return {"", std::to_string(count) +
-                        " glyphs, but the controller holds 8 (a ninth would overwrite the first)"};
+            return {"", std::to_string(count) + " glyphs of 5 x 10, but the controller holds " +
+                            std::to_string(capacity) + " (each fills two of its " +
+                            std::to_string(kCharacterSlots) + " character slots)"};
+        return {"", std::to_string(count) + " glyphs, but the controller holds " + std::to_string(capacity) +
+                        " (a ninth would overwrite the first)"};
     }
-    if (tall && options.Size.Rows != 1)
-        return {"",
-                "5 x 10 glyphs need a display driven as one line (for example --size 16x1): the controller "
-                "shows the 5 x 10 font only then, and the libraries ignore it on a display of " +
-                    std::to_string(options.Size.Rows) + " lines"};
+    if (const auto refusal = TallFontLinesRefusal(set.Height, options.Size.Rows); !refusal.empty())
+        return {"", refusal};
     const auto& library = LcdLibraryFor(options.Library);
     if (tall && library.TallFont.empty() && library.Command.empty())
         return {"", "5 x 10 glyphs: " + std::string(library.Name) +

@@ -25,22 +25,12 @@ mode=$1
 cli=$2
 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-avr=${ARDUINO_AVR_DIR:-/usr/share/arduino/hardware/arduino/avr}
+source "$here/../support/avr_uno.sh"
+avr_require
+command -v avr-gcc-ar >/dev/null || avr_skip "avr-gcc-ar (Debian package gcc-avr)"
+command -v flock >/dev/null || avr_skip "flock (Debian package util-linux)"
 
-skip() {
-  echo "SKIPPED: $1 is not installed (tools/deps.sh installs it)"
-  exit 77
-}
-command -v avr-g++ >/dev/null || skip "avr-g++ (Debian package gcc-avr)"
-command -v avr-gcc-ar >/dev/null || skip "avr-gcc-ar (Debian package gcc-avr)"
-[[ -f /usr/lib/avr/include/avr/io.h ]] || skip "the AVR C library (Debian package avr-libc)"
-[[ -f $avr/cores/arduino/Arduino.h ]] || skip "the Arduino AVR core (Debian package arduino-core-avr)"
-command -v flock >/dev/null || skip "flock (Debian package util-linux)"
-
-# platform.txt's recipes for board "uno" (build.mcu, build.f_cpu, build.board, build.variant); ARDUINO is
-# the IDE version the recipes are filled in with.
-common=(-g -Os -ffunction-sections -fdata-sections -flto -mmcu=atmega328p -DF_CPU=16000000L -DARDUINO=10819
-  -DARDUINO_AVR_UNO -DARDUINO_ARCH_AVR -I"$avr/cores/arduino" -I"$avr/variants/standard")
+common=(-g -Os -ffunction-sections -fdata-sections -flto "${uno[@]}")
 cflags=(-c -w -std=gnu11 -fno-fat-lto-objects "${common[@]}")
 # Debian's avr-gcc 5.4 has no DECIMAL_DIG in <float.h>, which WString.cpp needs.
 cxxflags=(-c -std=gnu++11 -fpermissive -fno-exceptions -fno-threadsafe-statics -Wno-error=narrowing
@@ -210,7 +200,7 @@ compile)
 simulate)
   lcd_sim=$4
   missing=${5:-"the simulation host lcd_sim"}
-  [[ -n $lcd_sim && -x $lcd_sim ]] || skip "$missing"
+  [[ -n $lcd_sim && -x $lcd_sim ]] || avr_skip "$missing"
   dir=$work/simulate
   mkdir -p "$dir"
   avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$dir/driver.o"

@@ -389,7 +389,7 @@ void TestSketch::refused_data() {
     QTest::newRow("nine 5 x 8") << ShortSet(9) << 16 << 2 << "9 glyphs, but the controller holds 8";
     QTest::newRow("five 5 x 10") << TallSet(5) << 16 << 1 << "5 glyphs of 5 x 10, but the controller holds 4";
     QTest::newRow("5 x 10 on two lines")
-        << TallSet(1) << 16 << 2 << "5 x 10 glyphs need a display driven as one line";
+        << TallSet(1) << 16 << 2 << "5 x 10 characters need a display driven as one line";
     QTest::newRow("none") << TGlyphSet{} << 16 << 2 << "no glyphs";
     TGlyphSet taken = ShortSet(2);
     taken.Glyphs[1].Name = "lcd";
