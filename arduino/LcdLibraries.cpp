@@ -202,6 +202,20 @@ constexpr TCreateCharOverload kRgbCreateChar[] = {
     {TCharPointer::Bytes, TCharMemory::Ram, 2, "void createChar(uint8_t, uint8_t[]);", ""},
 };
 
+// What glyphkiln-cli sketch writes for the libraries it offers (those with a TSketchForm, in the order of
+// the table, which is --library's order).
+constexpr TNames kLiquidCrystalIncludes[] = {"LiquidCrystal.h"};
+constexpr TNames kLiquidCrystalTaken[] = {"LiquidCrystal"};
+constexpr TNames kI2cIncludes[] = {"Wire.h", "LiquidCrystal_I2C.h"};
+constexpr TNames kI2cTaken[] = {"LiquidCrystal_I2C"};
+constexpr TNames kPcfIncludes[] = {"Wire.h", "LiquidCrystal_PCF8574.h"};
+constexpr TNames kPcfTaken[] = {"LiquidCrystal_PCF8574"};
+constexpr TNames kHdIncludes[] = {"Wire.h", "hd44780.h", "hd44780ioClass/hd44780_I2Cexp.h"};
+// hd44780.h and its i/o classes declare hd44780, hd44780_I2Cexp, hd44780_pinIO, ...
+constexpr TNames kHdTaken[] = {"hd44780*"};
+constexpr std::string_view kStartI2c =
+    "Start the I2C bus and the display before loading characters: anything sent earlier is lost.";
+
 // A field a record leaves out keeps the header's default: no own names or methods, no flash loader, no
 // constant scope, the slot masked, the backlight and cursor left as they are.
 const std::array kLibraries = {
@@ -209,8 +223,8 @@ const std::array kLibraries = {
         .Id = TLcdLibraryId::LiquidCrystal,
         .Key = "liquidcrystal",
         .Name = "Arduino's LiquidCrystal 1.0.7",
-        .Source =
-            "arduino-libraries/LiquidCrystal 1.0.7 (tag 1.0.7), src/LiquidCrystal.h, src/LiquidCrystal.cpp",
+        // Read in arduino-libraries/LiquidCrystal 1.0.7 (tag 1.0.7), src/LiquidCrystal.h,
+        // src/LiquidCrystal.cpp
         .Headers = kLiquidCrystalHeaders,
         .Classes = kLiquidCrystalClasses,
         .ConstructorArguments = kLiquidCrystalConstructors,
@@ -228,13 +242,29 @@ const std::array kLibraries = {
         .Command = "command",          // .h line 84: public void command(uint8_t)
         // .h line 42: #define LCD_5x10DOTS 0x04; .cpp begin(): set only when lines == 1.
         .TallFont = "LCD_5x10DOTS",
+        .Sketch =
+            {
+                .Name = "liquidcrystal",
+                .Summary = "LiquidCrystal, parallel wiring (comes with the IDE)",
+                .Includes = kLiquidCrystalIncludes,
+                .Class = "LiquidCrystal",
+                .Constructor = TSketchConstructor::ParallelPins,
+                .Wiring =
+                    "Library: LiquidCrystal (comes with the Arduino IDE), parallel wiring: RS to pin {RS}, "
+                    "E to pin {E},\n"
+                    "D4 to D7 to pins {D4}, {D5}, {D6}, {D7}, R/W to ground.",
+                .StartComment =
+                    "Start the display before loading characters: until begin() the pins are not set "
+                    "up and the\ncontroller is not in 4-bit mode, so anything sent earlier is lost.",
+                .Taken = kLiquidCrystalTaken,
+            },
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LiquidCrystalI2C,
         .Key = "liquidcrystal-i2c",
         .Name = "LiquidCrystal_I2C 1.1.2 (Frank de Brabander's, started with init())",
-        .Source = "johnrickman/LiquidCrystal_I2C = marcoschwartz/LiquidCrystal_I2C, tag 1.1.2 (5d01111) and "
-                  "master 1.1.4 (738765e), LiquidCrystal_I2C.h, LiquidCrystal_I2C.cpp",
+        // Read in johnrickman/LiquidCrystal_I2C = marcoschwartz/LiquidCrystal_I2C, tag 1.1.2 (5d01111) and
+        // master 1.1.4 (738765e), LiquidCrystal_I2C.h, LiquidCrystal_I2C.cpp
         .Headers = kI2cHeaders,
         .Classes = kI2cClasses,
         .ConstructorArguments = kI2cConstructors,
@@ -251,13 +281,35 @@ const std::array kLibraries = {
         .Command = "command",          // .h: public void command(uint8_t)
         // .h line 44: #define LCD_5x10DOTS 0x04; begin(cols, rows, charsize) sets it when lines == 1.
         .TallFont = "LCD_5x10DOTS",
+        .Sketch =
+            {
+                .Name = "liquidcrystal-i2c",
+                .Summary = "LiquidCrystal_I2C, the one with init()",
+                .Includes = kI2cIncludes,
+                .Class = "LiquidCrystal_I2C",
+                .Constructor = TSketchConstructor::AddressColumnsRows,
+                .Wiring =
+                    "Library: LiquidCrystal_I2C, the one that starts the display with init(); another "
+                    "library of the\n"
+                    "same name starts it with begin(): use lcd.begin() in place of lcd.init() with that "
+                    "one.\n"
+                    "I2C address {ADDRESS} (usually 0x27 on a PCF8574T backpack, 0x3F on a PCF8574AT).",
+                .StartComment = kStartI2c,
+                // init() calls begin(_cols, _rows), which keeps the 5 x 8 font; begin() with the constant and
+                // one line selects 5 x 10 (the facts above).
+                .TallStartMethod = "begin",
+                .TallStartComment =
+                    "init() selects the 5 x 8 font; begin() with {FONT} selects the 5 x 10 font, "
+                    "which\nexists only on a display driven as one line.",
+                .Taken = kI2cTaken,
+            },
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LiquidCrystalI2CBegin,
         .Key = "liquidcrystal-i2c-begin",
         .Name = "fdebrabander's LiquidCrystal_I2C (started with begin())",
-        .Source = "fdebrabander/Arduino-LiquidCrystal-I2C-library e3701fb (2017-03-08), LiquidCrystal_I2C.h, "
-                  "LiquidCrystal_I2C.cpp",
+        // Read in fdebrabander/Arduino-LiquidCrystal-I2C-library e3701fb (2017-03-08), LiquidCrystal_I2C.h,
+        // LiquidCrystal_I2C.cpp
         .Headers = kI2cHeaders,
         .Classes = kI2cClasses,
         .ConstructorArguments = kI2cBeginConstructors,
@@ -278,8 +330,8 @@ const std::array kLibraries = {
         .Id = TLcdLibraryId::LiquidCrystalI2CFlash,
         .Key = "liquidcrystal-i2c-flash",
         .Name = "enjoyneering's LiquidCrystal_I2C 1.4.0 (the 3-argument createChar)",
-        .Source = "enjoyneering/LiquidCrystal_I2C 1.4.0 (292986b), src/LiquidCrystal_I2C.h, "
-                  "src/LiquidCrystal_I2C.cpp",
+        // Read in enjoyneering/LiquidCrystal_I2C 1.4.0 (292986b), src/LiquidCrystal_I2C.h,
+        // src/LiquidCrystal_I2C.cpp
         .Headers = kI2cHeaders,
         .Classes = kI2cClasses,
         .ConstructorArguments = kI2cFlashConstructors,
@@ -306,9 +358,8 @@ const std::array kLibraries = {
         .Id = TLcdLibraryId::NewLiquidCrystalI2C,
         .Key = "new-liquidcrystal-i2c",
         .Name = "New-LiquidCrystal 1.5.0's LiquidCrystal_I2C",
-        .Source =
-            "fmalpartida/New-LiquidCrystal 1.5.0 (ad26c7a), LiquidCrystal_I2C.h, LiquidCrystal_I2C.cpp, "
-            "LCD.h, LCD.cpp",
+        // Read in fmalpartida/New-LiquidCrystal 1.5.0 (ad26c7a), LiquidCrystal_I2C.h, LiquidCrystal_I2C.cpp,
+        // LCD.h, LCD.cpp
         .Headers = kI2cHeaders,
         .Classes = kI2cClasses,
         .ConstructorArguments = kNewI2cConstructors,
@@ -333,8 +384,8 @@ const std::array kLibraries = {
         .Id = TLcdLibraryId::NewLiquidCrystal,
         .Key = "new-liquidcrystal",
         .Name = "New-LiquidCrystal 1.5.0's LiquidCrystal",
-        .Source = "fmalpartida/New-LiquidCrystal 1.5.0 (ad26c7a), LiquidCrystal.h, LiquidCrystal.cpp, LCD.h, "
-                  "LCD.cpp",
+        // Read in fmalpartida/New-LiquidCrystal 1.5.0 (ad26c7a), LiquidCrystal.h, LiquidCrystal.cpp, LCD.h,
+        // LCD.cpp
         .Headers = kLiquidCrystalHeaders, // the same name as Arduino's, which it replaces when installed
         .Classes = kLiquidCrystalClasses,
         .ConstructorArguments = kNewParallelConstructors,
@@ -353,53 +404,10 @@ const std::array kLibraries = {
         .TallFont = "LCD_5x10DOTS",
     },
     TLcdLibraryInfo{
-        .Id = TLcdLibraryId::LiquidCrystalPcf8574V1,
-        .Key = "liquidcrystal-pcf8574-v1",
-        .Name = "LiquidCrystal_PCF8574 1.3.0",
-        .Source = "mathertel/LiquidCrystal_PCF8574 1.3.0 (06e21ce), src/LiquidCrystal_PCF8574.h, .cpp",
-        .Headers = kPcfHeaders,
-        .Classes = kPcfClasses,
-        .ConstructorArguments = kPcf1Constructors,
-        .StartMethods = kBegin, // .cpp begin(int cols, int lines): Wire.begin(), then the controller
-        .OwnMethods = kPcf1Own,
-        .ConstructorStarts = false,       // .cpp constructor: stores the address, backlight 0
-        .Backlight = "setBacklight(255)", // .h: void setBacklight(int brightness)
-        .WriteZeroAmbiguous = true,       // .h: virtual size_t write(uint8_t ch) and using Print::write
-        .CreateChar = kPcf1CreateChar,
-        .CreateCharLeavesCgram = true, // .cpp createChar(): ends after the 8 writes
-        .SlotMask = 7,                 // .cpp createChar(): location &= 0x7
-        .Command = "",                 // .h: _send() is private, no command()
-        .TallFont = "", // .h: begin(int cols, int rows), no character size; .cpp sends 0x20 | 0x08 at most
-    },
-    TLcdLibraryInfo{
-        .Id = TLcdLibraryId::LiquidCrystalPcf8574V2,
-        .Key = "liquidcrystal-pcf8574-v2",
-        .Name = "LiquidCrystal_PCF8574 2.3.0",
-        .Source = "mathertel/LiquidCrystal_PCF8574 2.3.0 (c88876c; 2.0.0 to 2.2.0 read too), "
-                  "src/LiquidCrystal_PCF8574.h, .cpp",
-        .Headers = kPcfHeaders,
-        .Classes = kPcfClasses,
-        .ConstructorArguments = kPcf2Constructors,
-        // .cpp begin(cols, lines, TwoWire &wirePort = Wire): wirePort.begin(), then the controller.
-        .StartMethods = kBegin,
-        .OwnMethods = kPcf2Own,
-        .ConstructorStarts = false,       // .cpp init(): stores the address and pin masks, backlight 0
-        .Backlight = "setBacklight(255)", // .h: void setBacklight(uint8_t brightness)
-        .WriteZeroAmbiguous = false,      // .h: virtual size_t write(uint8_t ch) only
-        .CreateChar = kPcf2CreateChar,
-        .CreateCharLeavesCgram = true, // .cpp createChar(), createChar_P(): end after the 8 writes
-        .SlotMask = 7,                 // .cpp createChar(), createChar_P(): location &= 0x7
-        .FlashLoader = "createChar_P", // .h: void createChar_P(uint8_t, const uint8_t *), under __AVR__
-        .Command = "command",          // .h: inline void command(uint8_t value) { _send(value); }, public
-        // .h: begin(cols, rows, TwoWire &) takes no character size and no 5 x 10 constant is defined;
-        // .cpp begin() sends function set 0x20 | (lines > 1 ? 0x08 : 0): 4 bits, 5 x 8.
-        .TallFont = "",
-    },
-    TLcdLibraryInfo{
         .Id = TLcdLibraryId::Hd44780,
         .Key = "hd44780",
         .Name = "hd44780 1.3.2",
-        .Source = "duinoWitchery/hd44780 1.3.2 (27fd9d3), hd44780.h, hd44780.cpp, hd44780ioClass/*.h",
+        // Read in duinoWitchery/hd44780 1.3.2 (27fd9d3), hd44780.h, hd44780.cpp, hd44780ioClass/*.h
         .Headers = kHdHeaders,
         .Classes = kHdClasses,
         .ConstructorArguments = {}, // each i/o class has its own
@@ -420,12 +428,88 @@ const std::array kLibraries = {
         // rows == 1.
         .TallFont = "HD44780_5x10DOTS",
         .ConstantScope = "hd44780::",
+        .Sketch =
+            {
+                .Name = "hd44780-i2cexp",
+                .Summary = "hd44780 with its hd44780_I2Cexp i/o class",
+                .Includes = kHdIncludes,
+                .Class = "hd44780_I2Cexp",
+                // Without an address the i/o class finds the backpack itself.
+                .Constructor = TSketchConstructor::AddressIfGiven,
+                .Wiring = "Library: hd44780 with its hd44780_I2Cexp i/o class, I2C address {ADDRESS}.",
+                .WiringFindsAddress =
+                    "Library: hd44780 with its hd44780_I2Cexp i/o class, which finds the backpack's address.",
+                .StartComment = "Start the display before loading characters: anything sent earlier is lost. "
+                                "begin() also turns\nthe backlight on, and returns a negative status when no "
+                                "display answers.",
+                .StartResult = "int status = ",
+                .AfterStart = "if (status) {\n  // Stops here, blinking the board's LED with the status.\n  "
+                              "hd44780::fatalError(status);\n}",
+                .Taken = kHdTaken,
+            },
+    },
+    TLcdLibraryInfo{
+        .Id = TLcdLibraryId::LiquidCrystalPcf8574V1,
+        .Key = "liquidcrystal-pcf8574-v1",
+        .Name = "LiquidCrystal_PCF8574 1.3.0",
+        // Read in mathertel/LiquidCrystal_PCF8574 1.3.0 (06e21ce), src/LiquidCrystal_PCF8574.h, .cpp
+        .Headers = kPcfHeaders,
+        .Classes = kPcfClasses,
+        .ConstructorArguments = kPcf1Constructors,
+        .StartMethods = kBegin, // .cpp begin(int cols, int lines): Wire.begin(), then the controller
+        .OwnMethods = kPcf1Own,
+        .ConstructorStarts = false,       // .cpp constructor: stores the address, backlight 0
+        .Backlight = "setBacklight(255)", // .h: void setBacklight(int brightness)
+        .WriteZeroAmbiguous = true,       // .h: virtual size_t write(uint8_t ch) and using Print::write
+        .CreateChar = kPcf1CreateChar,
+        .CreateCharLeavesCgram = true, // .cpp createChar(): ends after the 8 writes
+        .SlotMask = 7,                 // .cpp createChar(): location &= 0x7
+        .Command = "",                 // .h: _send() is private, no command()
+        .TallFont = "", // .h: begin(int cols, int rows), no character size; .cpp sends 0x20 | 0x08 at most
+    },
+    TLcdLibraryInfo{
+        .Id = TLcdLibraryId::LiquidCrystalPcf8574V2,
+        .Key = "liquidcrystal-pcf8574-v2",
+        .Name = "LiquidCrystal_PCF8574 2.3.0",
+        // Read in mathertel/LiquidCrystal_PCF8574 2.3.0 (c88876c; 2.0.0 to 2.2.0 read too),
+        // src/LiquidCrystal_PCF8574.h, .cpp
+        .Headers = kPcfHeaders,
+        .Classes = kPcfClasses,
+        .ConstructorArguments = kPcf2Constructors,
+        // .cpp begin(cols, lines, TwoWire &wirePort = Wire): wirePort.begin(), then the controller.
+        .StartMethods = kBegin,
+        .OwnMethods = kPcf2Own,
+        .ConstructorStarts = false,       // .cpp init(): stores the address and pin masks, backlight 0
+        .Backlight = "setBacklight(255)", // .h: void setBacklight(uint8_t brightness)
+        .WriteZeroAmbiguous = false,      // .h: virtual size_t write(uint8_t ch) only
+        .CreateChar = kPcf2CreateChar,
+        .CreateCharLeavesCgram = true, // .cpp createChar(), createChar_P(): end after the 8 writes
+        .SlotMask = 7,                 // .cpp createChar(), createChar_P(): location &= 0x7
+        .FlashLoader = "createChar_P", // .h: void createChar_P(uint8_t, const uint8_t *), under __AVR__
+        .Command = "command",          // .h: inline void command(uint8_t value) { _send(value); }, public
+        // .h: begin(cols, rows, TwoWire &) takes no character size and no 5 x 10 constant is defined;
+        // .cpp begin() sends function set 0x20 | (lines > 1 ? 0x08 : 0): 4 bits, 5 x 8.
+        .TallFont = "",
+        .Sketch =
+            {
+                .Name = "liquidcrystal-pcf8574",
+                .Summary = "LiquidCrystal_PCF8574 2.x",
+                .Includes = kPcfIncludes,
+                .Class = "LiquidCrystal_PCF8574",
+                .Constructor = TSketchConstructor::Address,
+                .Wiring =
+                    "Library: LiquidCrystal_PCF8574 2.x.\nI2C address {ADDRESS} (usually 0x27 on a PCF8574T "
+                    "backpack, 0x3F on a PCF8574AT).",
+                .StartComment = kStartI2c,
+                .Taken = kPcfTaken,
+                .Older = TLcdLibraryId::LiquidCrystalPcf8574V1,
+            },
     },
     TLcdLibraryInfo{
         .Id = TLcdLibraryId::LcdI2c,
         .Key = "lcd-i2c",
         .Name = "LCD-I2C 2.4.0 (blackhack's LCD_I2C)",
-        .Source = "blackhack/LCD_I2C 2.4.0 (cafaf2c), src/LCD_I2C.h, src/LCD_I2C.cpp",
+        // Read in blackhack/LCD_I2C 2.4.0 (cafaf2c), src/LCD_I2C.h, src/LCD_I2C.cpp
         .Headers = kLcdI2cHeaders,
         .Classes = kLcdI2cClasses,
         .ConstructorArguments = kLcdI2cConstructors,
@@ -445,7 +529,7 @@ const std::array kLibraries = {
         .Id = TLcdLibraryId::RgbLcd,
         .Key = "rgb-lcd",
         .Name = "Grove - LCD RGB Backlight 1.0.2 (rgb_lcd)",
-        .Source = "Seeed-Studio/Grove_LCD_RGB_Backlight 1.0.2 (42ca76f), rgb_lcd.h, rgb_lcd.cpp",
+        // Read in Seeed-Studio/Grove_LCD_RGB_Backlight 1.0.2 (42ca76f), rgb_lcd.h, rgb_lcd.cpp
         .Headers = kRgbHeaders,
         .Classes = kRgbClasses,
         .ConstructorArguments = kRgbConstructors,
@@ -478,6 +562,19 @@ const TLcdLibraryInfo& LcdLibrary(TLcdLibraryId id) {
             return library;
     }
     return kLibraries.front();
+}
+
+std::span<const TLcdLibraryInfo* const> SketchLibraries() {
+    static const auto kSketchLibraries = [] {
+        std::array<const TLcdLibraryInfo*, kLibraries.size()> offered{};
+        std::size_t count = 0;
+        for (const auto& library : kLibraries) {
+            if (!library.Sketch.Name.empty())
+                offered[count++] = &library;
+        }
+        return std::pair(offered, count);
+    }();
+    return std::span(kSketchLibraries.first.data(), kSketchLibraries.second);
 }
 
 const TLcdLibraryInfo* LcdLibraryByKey(std::string_view key) {

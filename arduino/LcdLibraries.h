@@ -3,6 +3,7 @@
 // test stand-ins read this one table; a new library is one record here and one stand-in.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -40,11 +41,45 @@ struct TCreateCharOverload {
     std::string_view OnlyIn;
 };
 
+// How the sketch writer declares the display (TSketchForm::Constructor).
+enum class TSketchConstructor {
+    ParallelPins,       // (rs, enable, d4, d5, d6, d7): wired in parallel, the pins given by --pins
+    AddressColumnsRows, // (address, columns, rows)
+    Address,            // (address)
+    AddressIfGiven,     // (address) when one is given, else no arguments: the library finds the backpack
+};
+
+// How glyphkiln-cli sketch writes for the library: a record with a Name is one that --library offers. Text
+// is split into lines at '\n'; in Wiring, {ADDRESS} is the I2C address and {RS} {E} {D4} {D5} {D6} {D7} the
+// pins; in TallStartComment, {FONT} is the 5 x 10 constant.
+struct TSketchForm {
+    std::string_view Name;    // as the command line takes it
+    std::string_view Summary; // one line for --help
+    std::span<const std::string_view> Includes;
+    std::string_view Class; // the display object's class
+    TSketchConstructor Constructor = TSketchConstructor::ParallelPins;
+    std::string_view Wiring; // the comment on the library and its wiring
+    // The comment where no address is given and the library finds it (AddressIfGiven).
+    std::string_view WiringFindsAddress{};
+    std::string_view StartComment; // before the start
+    // What the start's value is kept in ("int status = ") and the statements that judge it.
+    std::string_view StartResult{};
+    std::string_view AfterStart{};
+    // Where the start method takes no size (init()): the method called after it with the columns, one line
+    // and the 5 x 10 constant, and the comment before that call.
+    std::string_view TallStartMethod{};
+    std::string_view TallStartComment{};
+    // Names the library's headers declare, which a glyph's array must not take; a final * stands for any
+    // ending.
+    std::span<const std::string_view> Taken{};
+    // An older version whose users the sketch serves too wherever it can (the 5 x 10 font aside).
+    std::optional<TLcdLibraryId> Older{};
+};
+
 struct TLcdLibraryInfo {
     TLcdLibraryId Id{};
-    std::string_view Key;    // a short handle: the folder of its test stand-in, the tests' and tools' name
-    std::string_view Name;   // as users know it, with the version read
-    std::string_view Source; // where it was read: repository, version, files
+    std::string_view Key;  // a short handle: the folder of its test stand-in, the tests' and tools' name
+    std::string_view Name; // as users know it, with the version read
     std::span<const std::string_view> Headers;
     std::span<const std::string_view> Classes;
 
@@ -77,10 +112,13 @@ struct TLcdLibraryInfo {
     std::string_view TallFont;
     // Where the library's constants live, as a sketch qualifies them (hd44780's are class members).
     std::string_view ConstantScope{};
+    TSketchForm Sketch{};
 };
 
 std::span<const TLcdLibraryInfo> LcdLibraries();
 const TLcdLibraryInfo& LcdLibrary(TLcdLibraryId id);
+// The records that glyphkiln-cli sketch writes for (a TSketchForm with a name), in the table's order.
+std::span<const TLcdLibraryInfo* const> SketchLibraries();
 // The record with that Key, or none.
 const TLcdLibraryInfo* LcdLibraryByKey(std::string_view key);
 

@@ -5,25 +5,6 @@
 #include <algorithm>
 #include <tuple>
 
-namespace {
-
-// What would tell the display's possible libraries apart: a call or a name only one of them has.
-std::string TellApart(const TDisplay& display) {
-    std::string signs;
-    for (const auto* library : display.Candidates) {
-        std::string sign;
-        if (!library->OwnMethods.empty())
-            sign = display.Name + "." + std::string(library->OwnMethods.front()) + "()";
-        else if (!library->OwnNames.empty())
-            sign = std::string(library->OwnNames.front());
-        if (!sign.empty())
-            signs += (signs.empty() ? "" : ", ") + sign + " only on " + std::string(library->Name);
-    }
-    return "check these by hand for the library you use" + (signs.empty() ? std::string() : "; " + signs);
-}
-
-} // namespace
-
 TReport::TReport(const TSketchIndex& index, const TCheckOptions& options)
     : index_(index), options_(options) {}
 
@@ -71,7 +52,7 @@ void TReport::WarnInside(TCheckRule rule, std::size_t token, std::size_t offset,
 
 void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size_t token,
                              const std::string& why) {
-    if (!IsEnabled(TCheckRule::UnknownLibrary))
+    if (!IsEnabled(&kRuleUnknownLibrary))
         return;
     // The note stands at the first place any rule stopped at, switched off or not, so that switching a rule
     // off removes it from the note and moves nothing.
@@ -96,7 +77,7 @@ std::vector<TFinding> TReport::Take() {
         const TToken& at = index_.At(unknown.Token);
         findings_.push_back(
             {TFinding::TSeverity::Note,
-             TCheckRule::UnknownLibrary,
+             &kRuleUnknownLibrary,
              {key.first, at.Line, at.Column},
              (unknown.Why.empty() ? "'" + key.second + "': its library cannot be told" : unknown.Why) +
                  "; not checked here: " + rules,
@@ -118,9 +99,9 @@ std::vector<TFinding> CheckSketch(std::span<const TSketchSource> files, const TC
     if (!index.Error().empty())
         return {};
     TReport report(index, options);
-    for (const auto& rule : kCheckRules) {
-        if (rule.Run != nullptr)
-            rule.Run(index, report);
+    for (const auto rule : CheckRules()) {
+        if (rule->Run != nullptr)
+            rule->Run(index, report);
     }
     auto findings = report.Take();
     // Files in the order given, then by place.

@@ -6,19 +6,16 @@
 #include "check/CheckRules.h"
 #include "index/SketchIndex.h"
 
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 struct TCheckOptions {
-    std::array<bool, kCheckRules.size()> Enabled = [] {
-        std::array<bool, kCheckRules.size()> all{};
-        all.fill(true);
-        return all;
-    }();
-    bool IsEnabled(TCheckRule rule) const { return Enabled[static_cast<std::size_t>(rule)]; }
-    void Disable(TCheckRule rule) { Enabled[static_cast<std::size_t>(rule)] = false; }
+    std::set<TCheckRule> Disabled;
+    bool IsEnabled(TCheckRule rule) const { return !Disabled.contains(rule); }
+    void Disable(TCheckRule rule) { Disabled.insert(rule); }
 };
 
 // The findings in the files of one sketch (one program: a sketch folder's tabs and the sources beside

@@ -13,6 +13,11 @@
 
 struct TCheckOptions;
 
+// The note the report gives itself (check/rules/UnknownLibrary.cpp), and what it says would tell the
+// display's possible libraries apart.
+extern const TCheckRuleInfo kRuleUnknownLibrary;
+std::string TellApart(const TDisplay& display);
+
 class TReport {
 public:
     TReport(const TSketchIndex& index, const TCheckOptions& options);

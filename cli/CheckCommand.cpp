@@ -6,9 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <QtCore/QDir>
-#include <QtCore/QFileInfo>
-
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -23,13 +21,13 @@ struct TCheckArguments {
 
 std::string RuleList() {
     std::string text = "Rules (switch one off with --disable NAME):\n";
-    for (const auto& info : kCheckRules) {
+    for (const auto* info : CheckRules()) {
         // The summary wrapped at 80 columns, under its own start.
         constexpr std::size_t kIndent = 23;
         constexpr std::size_t kWidth = 80;
-        std::string line = "  " + std::string(info.Name);
+        std::string line = "  " + std::string(info->Name);
         line.resize(std::max(line.size() + 1, kIndent), ' ');
-        std::string_view words = info.Summary;
+        std::string_view words = info->Summary;
         while (!words.empty()) {
             const auto space = words.find(' ');
             const std::string_view word = words.substr(0, space);
@@ -50,15 +48,15 @@ std::string RuleList() {
     return text;
 }
 
-// The programs the files make: the files of one Arduino sketch folder (a folder holding a .ino named after
-// it) are one program, as the Arduino build joins them; any other file is a program of its own.
+// The programs the files make: the files of one Arduino sketch folder (SketchFolderOf) are one program, as
+// the Arduino build joins them; any other file is a program of its own.
 std::vector<std::vector<std::string>> SketchesOf(const std::vector<std::string>& files, TCliContext& context,
                                                  bool& unreadable) {
     std::vector<std::vector<std::string>> sketches;
     std::map<std::string, std::size_t> byFolder;
     for (const auto& path : files) {
-        const QFileInfo info(QString::fromStdString(path));
-        if (path != "-" && info.isDir()) {
+        std::error_code unknown;
+        if (path != "-" && std::filesystem::is_directory(path, unknown)) {
             std::string error;
             auto folder = SketchFolderFiles(path, &error);
             if (!error.empty()) {
@@ -69,14 +67,12 @@ std::vector<std::vector<std::string>> SketchesOf(const std::vector<std::string>&
             }
             continue;
         }
-        const QString folder = info.absolutePath();
-        const bool inSketch = path != "-" && QFileInfo::exists(folder + '/' + QFileInfo(folder).fileName() +
-                                                               QStringLiteral(".ino"));
-        if (!inSketch) {
+        const auto folder = SketchFolderOf(path);
+        if (!folder) {
             sketches.push_back({path});
             continue;
         }
-        const auto [it, inserted] = byFolder.try_emplace(folder.toStdString(), sketches.size());
+        const auto [it, inserted] = byFolder.try_emplace(*folder, sketches.size());
         if (inserted)
             sketches.emplace_back();
         sketches[it->second].push_back(path);
@@ -88,14 +84,14 @@ int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
     TCheckOptions options;
     for (const auto& name : arguments.Disabled) {
         const auto rule = CheckRuleByName(name);
-        if (!rule) {
+        if (rule == nullptr) {
             std::string names;
-            for (const auto& info : kCheckRules)
-                names += (names.empty() ? "" : ", ") + std::string(info.Name);
+            for (const auto* info : CheckRules())
+                names += (names.empty() ? "" : ", ") + std::string(info->Name);
             context.Error("unknown rule '" + name + "'; the rules are " + names);
             return kExitUsage;
         }
-        options.Disable(*rule);
+        options.Disable(rule);
     }
     const bool json = arguments.Format == "json";
     std::vector<TFinding> all;

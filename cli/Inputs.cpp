@@ -3,6 +3,7 @@
 #include "base/Printable.h"
 #include "csource/CppLexer.h"
 #include "glyphs/GlyphFile.h"
+#include "glyphs/Names.h"
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
 #include "index/IndexedGlyphs.h"
@@ -164,7 +165,7 @@ bool IsFolder(const std::string& path) {
 // Reports what was read and adds its glyphs, names repeated across files made unique. False on errors.
 // The characters of flat tables loaded 8 at a time, which the array reader passes over, added after the
 // arrays read, under names of their own.
-bool Take(TReadResult& read, TLoaded& loaded, std::map<std::string, int>& names, const TCliContext& context) {
+bool Take(TReadResult& read, TLoaded& loaded, TUniqueNames& names, const TCliContext& context) {
     Report(read.Diagnostics, context);
     if (read.HasErrors()) {
         if (loaded.Status == TLoadStatus::Ok)
@@ -172,20 +173,12 @@ bool Take(TReadResult& read, TLoaded& loaded, std::map<std::string, int>& names,
         return false;
     }
     for (auto& glyph : read.Set.Glyphs) {
-        const int uses = ++names[glyph.Name];
-        if (uses > 1) {
-            std::string unique;
-            for (int n = uses;; ++n) {
-                unique = glyph.Name + "_" + std::to_string(n);
-                if (names.find(unique) == names.end())
-                    break;
-            }
+        if (std::string unique = names.Take(glyph.Name); unique != glyph.Name) {
             Report({{TDiagnostic::TSeverity::Warning, glyph.Where,
                      "'" + glyph.Name + "' is already the name of a glyph read before: read as '" + unique +
                          "'"}},
                    context);
-            glyph.Name = unique;
-            ++names[unique];
+            glyph.Name = std::move(unique);
         }
         loaded.Set.Glyphs.push_back(std::move(glyph));
     }
@@ -276,99 +269,6 @@ std::string DisplayName(const std::string& path) {
     return path == "-" ? "<stdin>" : Printable(path);
 }
 
-std::vector<std::string> SketchFolderFiles(const std::string& dir, std::string* error) {
-    std::string folder = dir;
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    const std::string sketchName =
-        folder.substr(folder.rfind('/') == std::string::npos ? 0 : folder.rfind('/') + 1);
-    auto fail = [&](const std::string& message) {
-        if (error)
-            *error = message;
-        return std::vector<std::string>();
-    };
-    // The names of the folder's files with one of the extensions, sorted as bytes.
-    auto list = [](const std::string& path, std::vector<std::string>& found, int& errorNumber,
-                   const auto& self) -> bool {
-        DIR* stream = opendir(path.c_str());
-        if (!stream) {
-            errorNumber = errno;
-            return false;
-        }
-        std::vector<std::string> names;
-        while (const dirent* entry = readdir(stream)) {
-            const std::string name = entry->d_name;
-            if (name.front() != '.') // hidden: editors' back-ups and locks, no part of the sketch
-                names.push_back(name);
-        }
-        closedir(stream);
-        std::sort(names.begin(), names.end());
-        for (const auto& name : names) {
-            const std::string full = path + "/" + name;
-            if (IsFolder(full)) {
-                if (!self(full, found, errorNumber, self))
-                    return false;
-            } else {
-                found.push_back(full);
-            }
-        }
-        return true;
-    };
-    std::vector<std::string> top;
-    int errorNumber = 0;
-    {
-        DIR* stream = opendir(folder.c_str());
-        if (!stream)
-            return fail("cannot read '" + dir + "': " + std::strerror(errno));
-        while (const dirent* entry = readdir(stream)) {
-            const std::string name = entry->d_name;
-            if (name.front() != '.' && !IsFolder(folder + "/" + name))
-                top.push_back(name);
-        }
-        closedir(stream);
-    }
-    std::sort(top.begin(), top.end());
-    auto hasAny = [](const std::string& name, std::initializer_list<std::string_view> extensions) {
-        for (const auto ext : extensions) {
-            if (EndsWith(name, ext))
-                return true;
-        }
-        return false;
-    };
-    const std::initializer_list<std::string_view> kSketch{".ino", ".pde"};
-    const std::initializer_list<std::string_view> kCode{".c", ".cpp", ".h", ".hpp", ".hh", ".tpp", ".ipp"};
-    std::vector<std::string> files;
-    for (const auto* primary : {".ino", ".pde"}) {
-        if (std::find(top.begin(), top.end(), sketchName + primary) != top.end()) {
-            files.push_back(folder + "/" + sketchName + primary);
-            break;
-        }
-    }
-    for (const auto& name : top) {
-        const std::string full = folder + "/" + name;
-        if (hasAny(name, kSketch) && std::find(files.begin(), files.end(), full) == files.end())
-            files.push_back(full);
-    }
-    if (files.empty())
-        return fail("'" + dir + "' is a folder with no sketch in it: expected " + sketchName +
-                    ".ino (an Arduino sketch is a folder holding a .ino file of its name)");
-    for (const auto& name : top) {
-        if (hasAny(name, kCode))
-            files.push_back(folder + "/" + name);
-    }
-    // The src folder is compiled too, all of it.
-    if (IsFolder(folder + "/src")) {
-        std::vector<std::string> nested;
-        if (!list(folder + "/src", nested, errorNumber, list))
-            return fail("cannot read '" + folder + "/src': " + std::strerror(errorNumber));
-        for (const auto& path : nested) {
-            if (hasAny(path, kCode))
-                files.push_back(path);
-        }
-    }
-    return files;
-}
-
 bool IsGlyphFile(const std::string& path, std::string_view text) {
     if (EndsWith(path, ".glyphs"))
         return true;
@@ -382,7 +282,7 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
     loaded.Set.Height = options.Height != 0 ? options.Height : kShortGlyphRows;
     bool heightKnown = options.Height != 0;
     std::string heightFrom = "--height";
-    std::map<std::string, int> names; // how many times a name was given
+    TUniqueNames names; // across the files
     // A folder is the sketch in it, its files in the order the Arduino build joins them.
     std::vector<std::string> paths;
     for (const auto& path : options.Files) {

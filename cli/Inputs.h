@@ -2,6 +2,7 @@
 // with the options every reading command shares.
 #pragma once
 
+#include "arduino/SketchFolder.h"
 #include "cli/CliContext.h"
 #include "glyphs/Glyph.h"
 
@@ -51,12 +52,6 @@ private:
 // How an input is named in messages and in what is made from it: "<stdin>" for '-', other paths with their
 // control characters escaped (Printable).
 std::string DisplayName(const std::string& path);
-
-// The files of an Arduino sketch folder in the order the Arduino build joins them: the .ino (or .pde) named
-// after the folder, the other .ino and .pde files, then the .c, .cpp, .h, .hpp, .hh, .tpp and .ipp files
-// beside them, then those anywhere under src/ (each group sorted by name as bytes; hidden files left out).
-// Empty, with *error set (when given), for a folder that cannot be read or holds no .ino or .pde file.
-std::vector<std::string> SketchFolderFiles(const std::string& dir, std::string* error);
 
 // True for a path read as a glyph file: the extension .glyphs, or (for other names and standard input)
 // content that starts as a glyph file does. Sources are .ino, .h, .hpp, .c, .cpp, .cc and anything else.

@@ -57,11 +57,12 @@ bool ParseOptions(const TSketchArguments& arguments, TSketchOptions& options, bo
         }
         options.Size = *size.Value;
     }
-    const bool parallel = options.Library == TLcdLibrary::LiquidCrystal;
+    const auto& form = LcdLibraryFor(options.Library).Sketch;
+    const bool parallel = form.Constructor == TSketchConstructor::ParallelPins;
     if (!arguments.Address.empty()) {
         if (parallel) {
-            context.Error(
-                "--address is for the I2C libraries; liquidcrystal is wired in parallel (see --pins)");
+            context.Error("--address is for the I2C libraries; " + std::string(form.Name) +
+                          " is wired in parallel (see --pins)");
             return false;
         }
         const auto address = ParseI2cAddress(arguments.Address);
@@ -160,11 +161,12 @@ void AddSketchCommand(CLI::App& app, TCliContext& context) {
     AddInputOptions(*command, arguments->Input);
     std::string libraries = "LCD library the sketch is written for:";
     std::size_t nameWidth = 0;
-    for (const auto& entry : kLcdLibraryNames)
-        nameWidth = std::max(nameWidth, entry.Name.size());
-    for (const auto& entry : kLcdLibraryNames) {
-        libraries += "\n  " + std::string(entry.Name) + std::string(nameWidth - entry.Name.size() + 2, ' ') +
-                     std::string(entry.Summary);
+    for (const auto* library : SketchLibraries())
+        nameWidth = std::max(nameWidth, library->Sketch.Name.size());
+    for (const auto* library : SketchLibraries()) {
+        const auto& form = library->Sketch;
+        libraries += "\n  " + std::string(form.Name) + std::string(nameWidth - form.Name.size() + 2, ' ') +
+                     std::string(form.Summary);
     }
     command->add_option("-l,--library", arguments->Library, libraries)->required();
     // An empty value is a mistake in the command, not a request for the default.

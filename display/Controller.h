@@ -5,6 +5,7 @@
 #include "base/Parsed.h"
 #include "glyphs/Glyph.h"
 
+#include <string>
 #include <string_view>
 
 inline constexpr int kCharacterSlots = 8; // character RAM: 8 slots of 8 bytes
@@ -19,6 +20,11 @@ constexpr int SlotsPerCharacter(int height) {
 constexpr int CharacterCapacity(int height) {
     return kCharacterSlots / SlotsPerCharacter(height);
 }
+
+// Why characters of this height cannot be shown on a display of `rows` lines, in the one wording every
+// command gives: the controller has the 5 x 10 font only on a display driven as one line. Empty where they
+// can.
+std::string TallFontLinesRefusal(int height, int rows);
 
 struct TDisplaySize {
     int Columns = 16;

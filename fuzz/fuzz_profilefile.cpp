@@ -4,6 +4,7 @@
 // temporary file is left behind. A refused write leaves the file as it was, byte for byte.
 //
 // Input: section, key and value (each ended by a lone backslash, "\\" for a backslash), then the file.
+#include "base/Utf8.h"
 #include "platform/ProfileFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -94,21 +95,7 @@ std::string TextOf(std::string_view bytes, bool& utf16) {
         if (code >= 0xD800 && code < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
             units[i + 1] < 0xE000)
             code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
-        if (code < 0x80) {
-            text += static_cast<char>(code);
-        } else if (code < 0x800) {
-            text += static_cast<char>(0xC0 | (code >> 6));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += static_cast<char>(0xE0 | (code >> 12));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            text += static_cast<char>(0xF0 | (code >> 18));
-            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            text += static_cast<char>(0x80 | (code & 0x3F));
-        }
+        AppendUtf8(text, code);
     }
     return text;
 }

@@ -156,3 +156,17 @@ std::string UsableName(std::string_view text) {
         name += '_';
     return name;
 }
+
+std::string TUniqueNames::Take(const std::string& name) {
+    const int uses = ++uses_[name];
+    if (uses == 1)
+        return name;
+    std::string unique;
+    for (int n = uses;; ++n) {
+        unique = name + "_" + std::to_string(n);
+        if (uses_.find(unique) == uses_.end())
+            break;
+    }
+    ++uses_[unique];
+    return unique;
+}

@@ -615,20 +615,14 @@ private:
     }
 
     void Add(TGlyph glyph) {
-        if (const auto seen = names_.find(glyph.Name); seen != names_.end()) {
-            std::string unique;
-            for (int n = ++seen->second.second;; ++n) {
-                unique = glyph.Name + "_" + std::to_string(n);
-                if (names_.find(unique) == names_.end())
-                    break;
-            }
+        if (std::string unique = names_.Take(glyph.Name); unique != glyph.Name) {
             result_.Diagnostics.push_back({TDiagnostic::TSeverity::Warning, glyph.Where,
                                            "'" + glyph.Name + "' is already the name of the array on line " +
-                                               std::to_string(seen->second.first) + ": read as '" + unique +
-                                               "'"});
-            glyph.Name = unique;
+                                               std::to_string(firstLine_[glyph.Name]) + ": read as '" +
+                                               unique + "'"});
+            glyph.Name = std::move(unique);
         }
-        names_.emplace(glyph.Name, std::make_pair(glyph.Where.Line, 1));
+        firstLine_.emplace(glyph.Name, glyph.Where.Line);
         result_.Set.Glyphs.push_back(std::move(glyph));
     }
 
@@ -654,7 +648,8 @@ private:
     std::vector<TDiagnostic> said_; // warnings about the glyph being read
     std::vector<TEntry> entries_;
     TReadResult result_;
-    std::map<std::string, std::pair<int, int>> names_; // line of first use, last suffix given
+    TUniqueNames names_;
+    std::map<std::string, int> firstLine_; // of each name
 };
 
 TReadResult BinaryFile(const std::string& fileName, int height) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -14,52 +15,48 @@
 
 namespace {
 
-constexpr int kTallCharacterSize = 16; // a 5 x 10 character fills two slots
+// Names the sketch itself declares or uses; the libraries' names come from their records, the Arduino
+// core's from its headers' table.
+constexpr std::string_view kTakenNames[] = {"lcd", "setup", "loop", "status", "rowBuffer"};
 
-// Names the sketch itself declares or uses; the Arduino core's own names come from its headers' table.
-constexpr std::string_view kTakenNames[] = {
-    "lcd",
-    "setup",
-    "loop",
-    "status",
-    "rowBuffer",
-    "LiquidCrystal",
-    "LiquidCrystal_I2C",
-    "LiquidCrystal_PCF8574",
-};
+bool Takes(std::string_view taken, std::string_view name) {
+    return taken.ends_with('*') ? name.starts_with(taken.substr(0, taken.size() - 1)) : name == taken;
+}
 
 bool IsTakenName(std::string_view name) {
     if (std::find(std::begin(kTakenNames), std::end(kTakenNames), name) != std::end(kTakenNames))
         return true;
-    return name.rfind("hd44780", 0) == 0 || IsReservedName(name);
+    for (const auto* library : SketchLibraries()) {
+        for (const auto taken : library->Sketch.Taken) {
+            if (Takes(taken, name))
+                return true;
+        }
+    }
+    return IsReservedName(name);
 }
 
-// What the sketch writer targets for each library of the command line: the record of the library table
-// that has its facts, the class it uses and, for an i/o class in a folder of its own, that header; and an
-// older version whose users the sketch serves too wherever it can (the 5 x 10 font aside).
-struct TTarget {
-    TLcdLibrary Library;
-    TLcdLibraryId Record;
-    std::string_view Class;
-    std::string_view ClassHeader;
-    std::optional<TLcdLibraryId> Older;
-};
-
-constexpr TTarget kTargets[] = {
-    {TLcdLibrary::LiquidCrystal, TLcdLibraryId::LiquidCrystal, "LiquidCrystal", "", std::nullopt},
-    {TLcdLibrary::LiquidCrystalI2C, TLcdLibraryId::LiquidCrystalI2C, "LiquidCrystal_I2C", "", std::nullopt},
-    {TLcdLibrary::Hd44780I2Cexp, TLcdLibraryId::Hd44780, "hd44780_I2Cexp", "hd44780ioClass/hd44780_I2Cexp.h",
-     std::nullopt},
-    {TLcdLibrary::LiquidCrystalPcf8574, TLcdLibraryId::LiquidCrystalPcf8574V2, "LiquidCrystal_PCF8574", "",
-     TLcdLibraryId::LiquidCrystalPcf8574V1},
-};
-
-const TTarget& TargetFor(TLcdLibrary library) {
-    for (const auto& target : kTargets) {
-        if (target.Library == library)
-            return target;
+// The text's lines, split at '\n'.
+std::vector<std::string_view> Lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     }
-    return kTargets[0];
+    return lines;
+}
+
+// The text with each {NAME} of the table replaced by its value.
+std::string Filled(std::string_view text,
+                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
+    std::string filled(text);
+    for (const auto& [name, value] : values) {
+        const std::string field = "{" + std::string(name) + "}";
+        for (auto at = filled.find(field); at != std::string::npos;
+             at = filled.find(field, at + value.size()))
+            filled.replace(at, field.size(), value);
+    }
+    return filled;
 }
 
 // The createChar that reads a const array from program memory in every version the record covers, or none.
@@ -102,16 +99,17 @@ enum class TLoad {
     FlashPointer,  // the library's own program-memory overload
 };
 
-TLoad LoadFor(const TTarget& target, TSketchStorage storage) {
+TLoad LoadFor(const TLcdLibraryInfo& library, TSketchStorage storage) {
     switch (storage) {
     case TSketchStorage::Plain:
         return TLoad::Direct;
     case TSketchStorage::Const:
         return TLoad::CopyFromRam;
     case TSketchStorage::Progmem: {
-        const auto* flash = FlashOverload(LcdLibrary(target.Record));
-        const bool older = !target.Older || FlashOverload(LcdLibrary(*target.Older)) != nullptr;
-        return flash && older ? TLoad::FlashPointer : TLoad::CopyFromFlash;
+        const auto* flash = FlashOverload(library);
+        const auto& older = library.Sketch.Older;
+        const bool olderToo = !older || FlashOverload(LcdLibrary(*older)) != nullptr;
+        return flash && olderToo ? TLoad::FlashPointer : TLoad::CopyFromFlash;
     }
     }
     return TLoad::Direct;
@@ -135,9 +133,8 @@ std::string Join(const std::vector<std::string>& parts, std::string_view separat
 class TSketchWriter {
 public:
     TSketchWriter(const TGlyphSet& set, const TSketchOptions& options)
-        : set_(set), options_(options), target_(TargetFor(options.Library)),
-          library_(LcdLibrary(target_.Record)), tall_(set.Height == kTallGlyphRows),
-          load_(LoadFor(target_, options.Storage)) {}
+        : set_(set), options_(options), library_(LcdLibraryFor(options.Library)), form_(library_.Sketch),
+          tall_(set.Height == kTallGlyphRows), load_(LoadFor(library_, options.Storage)) {}
 
     std::string Write() {
         Header();
@@ -194,65 +191,45 @@ private:
     }
 
     void LibraryLines() {
-        switch (options_.Library) {
-        case TLcdLibrary::LiquidCrystal: {
-            const auto& p = options_.Pins;
-            Line("// Library: LiquidCrystal (comes with the Arduino IDE), parallel wiring: RS to pin " +
-                 std::to_string(p[0]) + ", E to pin " + std::to_string(p[1]) + ",");
-            Line("// D4 to D7 to pins " + std::to_string(p[2]) + ", " + std::to_string(p[3]) + ", " +
-                 std::to_string(p[4]) + ", " + std::to_string(p[5]) + ", R/W to ground.");
-            break;
-        }
-        case TLcdLibrary::LiquidCrystalI2C:
-            Line("// Library: LiquidCrystal_I2C, the one that starts the display with init(); another "
-                 "library of the");
-            Line(
-                "// same name starts it with begin(): use lcd.begin() in place of lcd.init() with that one.");
-            Line("// I2C address " + Address() +
-                 " (usually 0x27 on a PCF8574T backpack, 0x3F on a PCF8574AT).");
-            Include("Wire.h");
-            break;
-        case TLcdLibrary::Hd44780I2Cexp:
-            if (options_.Address)
-                Line("// Library: hd44780 with its hd44780_I2Cexp i/o class, I2C address " + Address() + ".");
-            else
-                Line("// Library: hd44780 with its hd44780_I2Cexp i/o class, which finds the backpack's "
-                     "address.");
-            Include("Wire.h");
-            break;
-        case TLcdLibrary::LiquidCrystalPcf8574:
-            Line("// Library: LiquidCrystal_PCF8574 2.x.");
-            Line("// I2C address " + Address() +
-                 " (usually 0x27 on a PCF8574T backpack, 0x3F on a PCF8574AT).");
-            Include("Wire.h");
-            break;
-        }
-        Include(library_.Headers.front());
-        if (!target_.ClassHeader.empty())
-            Include(target_.ClassHeader);
+        const auto& p = options_.Pins;
+        const std::string_view wiring =
+            form_.Constructor == TSketchConstructor::AddressIfGiven && !options_.Address
+                ? form_.WiringFindsAddress
+                : form_.Wiring;
+        const std::string filled = Filled(wiring, {{"ADDRESS", Address()},
+                                                   {"RS", std::to_string(p[0])},
+                                                   {"E", std::to_string(p[1])},
+                                                   {"D4", std::to_string(p[2])},
+                                                   {"D5", std::to_string(p[3])},
+                                                   {"D6", std::to_string(p[4])},
+                                                   {"D7", std::to_string(p[5])}});
+        for (const auto line : Lines(filled))
+            Line("// " + std::string(line));
+        for (const auto header : form_.Includes)
+            Include(header);
         Line("");
     }
 
     void Object() {
         const auto& size = options_.Size;
-        const std::string object = std::string(target_.Class) + " lcd";
-        switch (options_.Library) {
-        case TLcdLibrary::LiquidCrystal: {
+        const std::string object = std::string(form_.Class) + " lcd";
+        switch (form_.Constructor) {
+        case TSketchConstructor::ParallelPins: {
             std::vector<std::string> pins;
             for (int pin : options_.Pins)
                 pins.push_back(std::to_string(pin));
             Line(object + "(" + Join(pins, ", ") + ");");
             break;
         }
-        case TLcdLibrary::LiquidCrystalI2C:
+        case TSketchConstructor::AddressColumnsRows:
             Line(object + "(" + Address() + ", " + std::to_string(size.Columns) + ", " +
                  std::to_string(size.Rows) + ");");
             break;
-        case TLcdLibrary::Hd44780I2Cexp:
-            Line(options_.Address ? object + "(" + Address() + ");" : object + ";");
-            break;
-        case TLcdLibrary::LiquidCrystalPcf8574:
+        case TSketchConstructor::Address:
             Line(object + "(" + Address() + ");");
+            break;
+        case TSketchConstructor::AddressIfGiven:
+            Line(options_.Address ? object + "(" + Address() + ");" : object + ";");
             break;
         }
         Line("");
@@ -270,7 +247,8 @@ private:
             Line("// In program memory (flash), which leaves the RAM free.");
         const std::string qualifier = options_.Storage == TSketchStorage::Plain ? "" : "const ";
         const std::string placement = options_.Storage == TSketchStorage::Progmem ? " PROGMEM" : "";
-        const int length = tall_ ? kTallCharacterSize : kShortGlyphRows;
+        // 8 bytes a slot: a 5 x 10 character's two slots as the controller stores them.
+        const int length = SlotsPerCharacter(set_.Height) * kShortGlyphRows;
         for (const auto& glyph : set_.Glyphs) {
             std::vector<std::string> values;
             for (int i = 0; i < length; ++i) {
@@ -305,40 +283,23 @@ private:
 
     void Start() {
         const std::string_view start = library_.StartMethods.front();
-        switch (options_.Library) {
-        case TLcdLibrary::LiquidCrystal:
-            Code("// Start the display before loading characters: until begin() the pins are not set up and "
-                 "the");
-            Code("// controller is not in 4-bit mode, so anything sent earlier is lost.");
-            Begin(start, "");
-            break;
-        case TLcdLibrary::LiquidCrystalI2C:
-            Code("// Start the I2C bus and the display before loading characters: anything sent earlier is "
-                 "lost.");
-            Code(Call(start, ""));
+        for (const auto line : Lines(form_.StartComment))
+            Code("// " + std::string(line));
+        if (form_.TallStartMethod.empty()) {
+            Begin(start, std::string(form_.StartResult));
+        } else {
+            Code(std::string(form_.StartResult) + Call(start, ""));
             if (tall_) {
-                Code("// init() selects the 5 x 8 font; begin() with " + std::string(library_.TallFont) +
-                     " selects the 5 x 10 font, which");
-                Code("// exists only on a display driven as one line.");
-                Code(Call("begin", std::to_string(options_.Size.Columns) + ", 1, " + TallFont()));
+                const std::string comment =
+                    Filled(form_.TallStartComment, {{"FONT", std::string(library_.TallFont)}});
+                for (const auto line : Lines(comment))
+                    Code("// " + std::string(line));
+                Code(Call(form_.TallStartMethod,
+                          std::to_string(options_.Size.Columns) + ", 1, " + TallFont()));
             }
-            break;
-        case TLcdLibrary::Hd44780I2Cexp:
-            Code("// Start the display before loading characters: anything sent earlier is lost. begin() "
-                 "also turns");
-            Code("// the backlight on, and returns a negative status when no display answers.");
-            Begin(start, "int status = ");
-            Code("if (status) {");
-            Code("  // Stops here, blinking the board's LED with the status.");
-            Code("  hd44780::fatalError(status);");
-            Code("}");
-            break;
-        case TLcdLibrary::LiquidCrystalPcf8574:
-            Code("// Start the I2C bus and the display before loading characters: anything sent earlier is "
-                 "lost.");
-            Begin(start, "");
-            break;
         }
+        for (const auto line : Lines(form_.AfterStart))
+            Code(line);
         if (!library_.Backlight.empty() && !library_.StartTurnsBacklightOn) {
             Code("// The backlight starts off.");
             Code("lcd." + std::string(library_.Backlight) + ";");
@@ -495,8 +456,8 @@ private:
 
     const TGlyphSet& set_;
     const TSketchOptions& options_;
-    const TTarget& target_;
     const TLcdLibraryInfo& library_;
+    const TSketchForm& form_;
     const bool tall_;
     const TLoad load_;
     std::string text_;
@@ -504,8 +465,8 @@ private:
 
 } // namespace
 
-const TLcdLibraryInfo& LcdLibraryFor(TLcdLibrary library) {
-    return LcdLibrary(TargetFor(library).Record);
+const TLcdLibraryInfo& LcdLibraryFor(TLcdLibraryId library) {
+    return LcdLibrary(library);
 }
 
 TSketchDisplayParts MakeSketchDisplayParts(const TSketchOptions& options, int height) {
@@ -521,17 +482,14 @@ TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options) {
         return {"", "no glyphs to put in the sketch"};
     if (count > capacity) {
         if (tall)
-            return {"", std::to_string(count) +
-                            " glyphs of 5 x 10, but the controller holds 4 (each fills two of "
-                            "its 8 character slots)"};
-        return {"", std::to_string(count) +
-                        " glyphs, but the controller holds 8 (a ninth would overwrite the first)"};
+            return {"", std::to_string(count) + " glyphs of 5 x 10, but the controller holds " +
+                            std::to_string(capacity) + " (each fills two of its " +
+                            std::to_string(kCharacterSlots) + " character slots)"};
+        return {"", std::to_string(count) + " glyphs, but the controller holds " + std::to_string(capacity) +
+                        " (a ninth would overwrite the first)"};
     }
-    if (tall && options.Size.Rows != 1)
-        return {"",
-                "5 x 10 glyphs need a display driven as one line (for example --size 16x1): the controller "
-                "shows the 5 x 10 font only then, and the libraries ignore it on a display of " +
-                    std::to_string(options.Size.Rows) + " lines"};
+    if (const auto refusal = TallFontLinesRefusal(set.Height, options.Size.Rows); !refusal.empty())
+        return {"", refusal};
     const auto& library = LcdLibraryFor(options.Library);
     if (tall && library.TallFont.empty() && library.Command.empty())
         return {"", "5 x 10 glyphs: " + std::string(library.Name) +
@@ -549,15 +507,15 @@ TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options) {
     return {TSketchWriter(set, options).Write(), ""};
 }
 
-TParsed<TLcdLibrary> ParseLcdLibrary(std::string_view text) {
+TParsed<TLcdLibraryId> ParseLcdLibrary(std::string_view text) {
     std::vector<std::string> names;
-    for (const auto& entry : kLcdLibraryNames) {
-        if (entry.Name == text)
-            return {entry.Library, ""};
-        names.emplace_back(entry.Name);
+    for (const auto* library : SketchLibraries()) {
+        if (library->Sketch.Name == text)
+            return {library->Id, ""};
+        names.emplace_back(library->Sketch.Name);
     }
-    return Failed<TLcdLibrary>("unknown library '" + std::string(text) + "' (expected " + Join(names, ", ") +
-                               ")");
+    return Failed<TLcdLibraryId>("unknown library '" + std::string(text) + "' (expected " +
+                                 Join(names, ", ") + ")");
 }
 
 TParsed<TSketchStorage> ParseSketchStorage(std::string_view text) {

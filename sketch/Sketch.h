@@ -1,7 +1,9 @@
 // Complete Arduino sketches that load a glyph set into the LCD controller's character RAM and show it, for
-// four LCD libraries, and the parsing of the options that shape them.
+// each LCD library whose record (arduino/LcdLibraries) has a sketch form, and the parsing of the options that
+// shape them.
 #pragma once
 
+#include "arduino/LcdLibraries.h"
 #include "base/Parsed.h"
 #include "display/Controller.h"
 #include "glyphs/Glyph.h"
@@ -14,25 +16,8 @@
 #include <utility>
 #include <vector>
 
-struct TLcdLibraryInfo;
-
-enum class TLcdLibrary { LiquidCrystal, LiquidCrystalI2C, Hd44780I2Cexp, LiquidCrystalPcf8574 };
-
-struct TLcdLibraryName {
-    TLcdLibrary Library;
-    std::string_view Name;    // as the command line takes it
-    std::string_view Summary; // one line for --help
-};
-
-inline constexpr std::array<TLcdLibraryName, 4> kLcdLibraryNames = {{
-    {TLcdLibrary::LiquidCrystal, "liquidcrystal", "LiquidCrystal, parallel wiring (comes with the IDE)"},
-    {TLcdLibrary::LiquidCrystalI2C, "liquidcrystal-i2c", "LiquidCrystal_I2C, the one with init()"},
-    {TLcdLibrary::Hd44780I2Cexp, "hd44780-i2cexp", "hd44780 with its hd44780_I2Cexp i/o class"},
-    {TLcdLibrary::LiquidCrystalPcf8574, "liquidcrystal-pcf8574", "LiquidCrystal_PCF8574 2.x"},
-}};
-
-// The record of the LCD library table whose facts the sketch for that library follows.
-const TLcdLibraryInfo& LcdLibraryFor(TLcdLibrary library);
+// The record of the LCD library table whose facts and sketch form the sketch for that library follows.
+const TLcdLibraryInfo& LcdLibraryFor(TLcdLibraryId library);
 
 // Where the arrays live: plain RAM arrays, const arrays, or const arrays in program memory (PROGMEM).
 enum class TSketchStorage { Plain, Const, Progmem };
@@ -50,7 +35,7 @@ inline constexpr TParallelPins kDefaultParallelPins = {12, 11, 5, 4, 3, 2};
 inline constexpr int kDefaultI2cAddress = 0x27;
 
 struct TSketchOptions {
-    TLcdLibrary Library = TLcdLibrary::LiquidCrystal;
+    TLcdLibraryId Library = TLcdLibraryId::LiquidCrystal;
     TDisplaySize Size;
     // The backpack's I2C address; hd44780_I2Cexp finds it itself unless one is given.
     std::optional<int> Address;
@@ -86,7 +71,8 @@ struct TSketchDisplayParts {
 };
 TSketchDisplayParts MakeSketchDisplayParts(const TSketchOptions& options, int height);
 
-TParsed<TLcdLibrary> ParseLcdLibrary(std::string_view text);
+// A library by its sketch form's name (SketchLibraries()).
+TParsed<TLcdLibraryId> ParseLcdLibrary(std::string_view text);
 TParsed<TSketchStorage> ParseSketchStorage(std::string_view text);
 // "0x27": a 7-bit I2C address in hexadecimal, 0x08-0x77.
 TParsed<int> ParseI2cAddress(std::string_view text);

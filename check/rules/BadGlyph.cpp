@@ -1,12 +1,43 @@
 // bad-glyph: createChar reads 8 bytes. An array declared shorter (or unsized with fewer values) hands it
 // whatever follows in memory; a sized array with fewer values is filled with zeros by C, which is fine. A
 // buffer the sketch fills at run time is no character constant: no glyph rule applies to it. A row above 31
-// is a note: the display shows its low 5 bits, which
-// is often what was meant (0xCC for 0x0C) and sometimes not (a pattern drawn 7 dots wide).
-#include "check/rules/Rules.h"
-#include "check/rules/Support.h"
+// is a note: the display shows its low 5 bits, which is often what was meant (0xCC for 0x0C) and sometimes
+// not (a pattern drawn 7 dots wide).
+#include "check/rules/CallFacts.h"
 
 #include <set>
+
+namespace {
+void Run(const TSketchIndex& index, TReport& report);
+}
+
+extern const TCheckRuleInfo kRuleBadGlyph;
+const TCheckRuleInfo kRuleBadGlyph{
+    .Name = "bad-glyph",
+    .Summary = "an array shorter than the 8 bytes createChar reads; a row above 31 (a note)",
+    .CannotSee = "arrays passed through a pointer",
+    .Mistake = R"(#include <LiquidCrystal.h>
+LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+byte heart[] = {0, 10, 31, 31, 14, 4, 0};
+void setup() {
+  lcd.begin(16, 2);
+  lcd.createChar(0, heart);
+  lcd.setCursor(0, 0);
+  lcd.write(byte(0));
+}
+)",
+    .Fixed = R"(#include <LiquidCrystal.h>
+LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+byte heart[8] = {0, 10, 31, 31, 14, 4, 0};
+void setup() {
+  lcd.begin(16, 2);
+  lcd.createChar(0, heart);
+  lcd.setCursor(0, 0);
+  lcd.write(byte(0));
+}
+)",
+    .Run = Run,
+};
 
 namespace {
 
@@ -18,9 +49,7 @@ std::string DotsOf(long long value) {
     return dots;
 }
 
-} // namespace
-
-void CheckBadGlyph(const TSketchIndex& index, TReport& report) {
+void Run(const TSketchIndex& index, TReport& report) {
     std::set<std::pair<const TArray*, int>> reported; // once per array and problem
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
@@ -54,7 +83,7 @@ void CheckBadGlyph(const TSketchIndex& index, TReport& report) {
                 if (length < 8) {
                     if (reported.insert({&array, 0}).second)
                         report.Warn(
-                            TCheckRule::BadGlyph, glyph->Token,
+                            &kRuleBadGlyph, glyph->Token,
                             which + " has " + std::to_string(length) +
                                 " bytes, but createChar reads 8: the rest comes from whatever follows it in "
                                 "memory",
@@ -65,7 +94,7 @@ void CheckBadGlyph(const TSketchIndex& index, TReport& report) {
                 for (std::size_t v = 0; v < values.size() && v < 8; ++v) {
                     if (values[v] && (*values[v] < 0 || *values[v] > 31)) {
                         if (reported.insert({&array, 1}).second)
-                            report.Note(TCheckRule::BadGlyph, glyph->Token,
+                            report.Note(&kRuleBadGlyph, glyph->Token,
                                         which + " holds " + std::to_string(*values[v]) + " in row " +
                                             std::to_string(v + 1) +
                                             ": the display keeps its low 5 bits and shows " +
@@ -79,3 +108,5 @@ void CheckBadGlyph(const TSketchIndex& index, TReport& report) {
         }
     }
 }
+
+} // namespace

@@ -1,7 +1,40 @@
 // table-overrun: a loop that loads a table's characters runs past the table's end: createChar reads what
 // follows it in memory. The usual cause is sizeof, which counts bytes, not characters.
-#include "check/rules/Rules.h"
-#include "check/rules/Support.h"
+#include "check/rules/CallFacts.h"
+
+namespace {
+void Run(const TSketchIndex& index, TReport& report);
+}
+
+extern const TCheckRuleInfo kRuleTableOverrun;
+const TCheckRuleInfo kRuleTableOverrun{
+    .Name = "table-overrun",
+    .Summary = "a loop that loads characters past the end of its table",
+    .CannotSee = "loops of other shapes, tables whose size is not known here",
+    .Mistake = R"(#include <LiquidCrystal.h>
+LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+byte icons[2][8] = {{0, 10, 31, 31, 14, 4, 0, 0}, {4, 14, 14, 14, 31, 0, 4, 0}};
+void setup() {
+  lcd.begin(16, 2);
+  for (byte i = 0; i < sizeof(icons); i++)
+    lcd.createChar(i, icons[i]);
+  lcd.setCursor(0, 0);
+  lcd.write(byte(0));
+}
+)",
+    .Fixed = R"(#include <LiquidCrystal.h>
+LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+byte icons[2][8] = {{0, 10, 31, 31, 14, 4, 0, 0}, {4, 14, 14, 14, 31, 0, 4, 0}};
+void setup() {
+  lcd.begin(16, 2);
+  for (byte i = 0; i < sizeof(icons) / sizeof(icons[0]); i++)
+    lcd.createChar(i, icons[i]);
+  lcd.setCursor(0, 0);
+  lcd.write(byte(0));
+}
+)",
+    .Run = Run,
+};
 
 namespace {
 
@@ -13,9 +46,7 @@ bool UsesSizeof(const TSketchIndex& index, const TLoop& loop) {
     return false;
 }
 
-} // namespace
-
-void CheckTableOverrun(const TSketchIndex& index, TReport& report) {
+void Run(const TSketchIndex& index, TReport& report) {
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
             if (!index.IsCreate(call) || call.Loops.empty())
@@ -50,7 +81,7 @@ void CheckTableOverrun(const TSketchIndex& index, TReport& report) {
                 continue;
             const std::string name = array.Name;
             const bool bySizeof = UsesSizeof(index, *loop);
-            report.Warn(TCheckRule::TableOverrun, call.Receiver,
+            report.Warn(&kRuleTableOverrun, call.Receiver,
                         "this loop runs " + std::string(loop->Variable) + " up to " + std::to_string(last) +
                             ", but '" + name + "' (" + index.Where(array.Token, call.Receiver) + ") holds " +
                             std::to_string(characters) + " characters: createChar reads past its end" +
@@ -60,3 +91,5 @@ void CheckTableOverrun(const TSketchIndex& index, TReport& report) {
         }
     }
 }
+
+} // namespace

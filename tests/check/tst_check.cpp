@@ -62,6 +62,8 @@ private slots:
     void rules();
     void indexedGlyphs_data();
     void indexedGlyphs();
+    void ruleExamples_data();
+    void ruleExamples();
     void ruleNamesRoundTrip();
     void readmeRuleTableIsTheRegistry();
     void jsonEscapesText();
@@ -111,12 +113,12 @@ void TestCheck::eachRuleSwitchesOffAlone() {
     for (const auto& file : CorpusFiles()) {
         const QByteArray source = ReadAll(kSketches + '/' + file);
         const auto all = Check(source);
-        for (const auto& info : kCheckRules) {
+        for (const auto rule : CheckRules()) {
             TCheckOptions options;
-            options.Disable(info.Rule);
+            options.Disable(rule);
             QStringList expected;
             for (const auto& finding : all) {
-                if (finding.Rule != info.Rule)
+                if (finding.Rule != rule)
                     expected << Brief({finding});
             }
             QCOMPARE(Brief(Check(source, "t.ino", options)), expected);
@@ -204,6 +206,25 @@ void TestCheck::rules_data() {
         << lcs + "void f() { for (int i = 0; i < 8; i++) lcd.createChar(i, a[i]); }\n"
                  "void g() { for (int i = 0; i < 8; i++) lcd.createChar(i, b[i]); }\n"
         << QStringList{};
+
+    // The LiquidCrystal_I2C with the 3-argument createChar clamps the slot: 8 and above are slot 7, 9 is
+    // not 1.
+    const QByteArray clamps =
+        "#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(PCF8574_ADDR_A21_A11_A01);\n"
+        "void start() { lcd.begin(16, 2); }\n";
+    QTest::newRow("clamped: slot 9 over slot 7")
+        << clamps + "void f() { lcd.createChar(7, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(7); }\n"
+        << QStringList{"5:16 slot-clash"};
+    QTest::newRow("clamped: slot 9 beside slot 1")
+        << clamps + "void f() { lcd.createChar(1, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(1); }\n"
+        << QStringList{};
+    QTest::newRow("clamped: a loop of 8 slots from 5")
+        << clamps + "void f() { for (byte i = 5; i < 13; ++i) lcd.createChar(i, g[i]); }\n"
+        << QStringList{"4:42 slot-clash"};
+    QTest::newRow("clamped or masked: which slot 9 is cannot be told")
+        << QByteArray("#include <LiquidCrystal_I2C.h>\nextern LiquidCrystal_I2C lcd;\nvoid start() { "
+                      "lcd.begin(16, 2); }\nvoid f() { lcd.createChar(1, a);\nlcd.createChar(9, b); }\n")
+        << QStringList{"5:16 unknown-library (note)"};
 
     // Tables loaded in a loop: the loop must stop at the table's end.
     QTest::newRow("loop bounded by sizeof")
@@ -499,12 +520,37 @@ void TestCheck::indexedGlyphs() {
     QCOMPARE(messages, said);
 }
 
-void TestCheck::ruleNamesRoundTrip() {
-    for (const auto& info : kCheckRules) {
-        QCOMPARE(CheckRuleByName(info.Name), std::optional<TCheckRule>(info.Rule));
-        QCOMPARE(CheckRuleName(info.Rule), info.Name);
+// Each rule's own examples, at the top of its file: the mistake gives that rule's finding, the fix nothing.
+void TestCheck::ruleExamples_data() {
+    QTest::addColumn<QString>("rule");
+    QTest::addColumn<QByteArray>("mistake");
+    QTest::addColumn<QByteArray>("fixed");
+    for (const auto* info : CheckRules()) {
+        const QString name = QString::fromUtf8(info->Name.data(), static_cast<qsizetype>(info->Name.size()));
+        QTest::newRow(name.toUtf8().constData())
+            << name << QByteArray(info->Mistake.data(), static_cast<qsizetype>(info->Mistake.size()))
+            << QByteArray(info->Fixed.data(), static_cast<qsizetype>(info->Fixed.size()));
     }
-    QCOMPARE(CheckRuleByName("write"), std::nullopt);
+}
+
+void TestCheck::ruleExamples() {
+    QFETCH(QString, rule);
+    QFETCH(QByteArray, mistake);
+    QFETCH(QByteArray, fixed);
+    QVERIFY(!mistake.isEmpty() && !fixed.isEmpty());
+    const auto findings = Check(mistake);
+    QVERIFY2(std::any_of(findings.begin(), findings.end(),
+                         [&](const TFinding& f) { return CheckRuleName(f.Rule) == rule.toStdString(); }),
+             qPrintable(Formatted(findings)));
+    QCOMPARE(Formatted(Check(fixed)), QString());
+}
+
+void TestCheck::ruleNamesRoundTrip() {
+    for (const auto rule : CheckRules()) {
+        QCOMPARE(CheckRuleByName(rule->Name), rule);
+        QCOMPARE(CheckRuleName(rule), rule->Name);
+    }
+    QCOMPARE(CheckRuleByName("write"), nullptr);
 }
 
 // The README's table of rules is the registry's, row for row.
@@ -516,19 +562,19 @@ void TestCheck::readmeRuleTableIsTheRegistry() {
     for (qsizetype i = header + 2; i < readme.size() && readme[i].startsWith('|'); ++i)
         table << readme[i];
     QStringList registry;
-    for (const auto& info : kCheckRules)
+    for (const auto* info : CheckRules())
         registry << QStringLiteral("| `%1` | %2 | %3 |")
-                        .arg(QString::fromUtf8(info.Name.data(), static_cast<qsizetype>(info.Name.size())),
-                             QString::fromUtf8(info.Summary.data(),
-                                               static_cast<qsizetype>(info.Summary.size())),
-                             QString::fromUtf8(info.CannotSee.data(),
-                                               static_cast<qsizetype>(info.CannotSee.size())));
+                        .arg(QString::fromUtf8(info->Name.data(), static_cast<qsizetype>(info->Name.size())),
+                             QString::fromUtf8(info->Summary.data(),
+                                               static_cast<qsizetype>(info->Summary.size())),
+                             QString::fromUtf8(info->CannotSee.data(),
+                                               static_cast<qsizetype>(info->CannotSee.size())));
     QCOMPARE(table, registry);
 }
 
 void TestCheck::jsonEscapesText() {
     TFinding finding;
-    finding.Rule = TCheckRule::NulInString;
+    finding.Rule = CheckRuleByName("nul-in-string");
     finding.Where = {"a \"b\"\\c.ino", 3, 4};
     finding.Message = "tab\there\x01";
     finding.Fix = "line\nbreak";

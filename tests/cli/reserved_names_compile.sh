@@ -10,14 +10,8 @@ set -euo pipefail
 cli=$(realpath "$1")
 table=$(realpath "$2")
 work=$3
-avr=${ARDUINO_AVR_DIR:-/usr/share/arduino/hardware/arduino/avr}
-skip() {
-  echo "SKIPPED: $1 is not installed (tools/deps.sh installs it)"
-  exit 77
-}
-command -v avr-g++ >/dev/null || skip "avr-g++ (Debian package gcc-avr)"
-[[ -f /usr/lib/avr/include/avr/io.h ]] || skip "the AVR C library (Debian package avr-libc)"
-[[ -f $avr/cores/arduino/Arduino.h ]] || skip "the Arduino AVR core (Debian package arduino-core-avr)"
+source "$(dirname "$0")/../support/avr_uno.sh"
+avr_require
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -33,8 +27,7 @@ rows=$'#....\n#....\n#....\n#....\n#....\n#....\n#....\n#....'
 while read -r name; do printf 'glyph %s\n%s\n' "$name" "$rows"; done <names.txt >all.glyphs
 sed 's/.*/byte &[8] = {16, 16, 16, 16, 16, 16, 16, 16};/' names.txt >all.ino
 
-flags=(-mmcu=atmega328p -DF_CPU=16000000L -DARDUINO=10819 -DARDUINO_AVR_UNO -DARDUINO_ARCH_AVR -std=gnu++11 -Os
-  -I"$avr/cores/arduino" -I"$avr/variants/standard" -I"$avr/libraries/Wire/src" -I. -Wall -Werror -fsyntax-only)
+flags=("${uno[@]}" -std=gnu++11 -Os -I"$avr/libraries/Wire/src" -I. -Wall -Werror -fsyntax-only)
 for input in all.glyphs all.ino; do
   "$cli" convert "$input" --to header --table icons -o "${input%.*}.h" 2>warnings.txt
   renamed=$(grep -c "read as '" warnings.txt || true)

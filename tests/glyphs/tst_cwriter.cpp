@@ -1,7 +1,6 @@
 // C output and transforms: the main window's line by default, every notation, type and storage, the header.
 #include "glyphs/CWriter.h"
 #include "glyphs/Transforms.h"
-#include "model/Character.h"
 
 #include <QtTest/QtTest>
 
@@ -22,6 +21,8 @@ private slots:
     void declarations_data();
     void declarations();
     void header();
+    void headerNameClash_data();
+    void headerNameClash();
     void transforms_data();
     void transforms();
     void badTransformsAreRefused();
@@ -35,7 +36,7 @@ void TestCWriter::declarations_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("default is the main window's line")
         << int(O::TNotation::Decimal) << int(O::TType::Byte) << int(O::TStorage::Plain)
-        << QString::fromStdString(DeclarationLine("heart", {0, 10, 31, 31, 14, 4, 0, 0}) + "\n");
+        << "byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};\n";
     QTest::newRow("hex const uint8_t")
         << int(O::TNotation::Hex) << int(O::TType::Uint8) << int(O::TStorage::Const)
         << "const uint8_t heart[8] = {0x00, 0x0A, 0x1F, 0x1F, 0x0E, 0x04, 0x00, 0x00};\n";
@@ -84,6 +85,64 @@ void TestCWriter::header() {
     const QString plainC = QString::fromStdString(WriteHeader(set, options, header));
     QVERIFY(plainC.contains("#include <stdint.h>\n"));
     QVERIFY(plainC.contains("const uint8_t* const glyphs[GLYPHS_COUNT]"));
+}
+
+// The header's own names (the table, its count, the include guard) against each other, the glyphs' names and
+// the Arduino core's: a clash would not compile, so it is refused with the option that mends it.
+void TestCWriter::headerNameClash_data() {
+    QTest::addColumn<QString>("glyph");
+    QTest::addColumn<QString>("guard");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("refusal"); // a part of it; empty: no clash
+    QTest::newRow("own names apart") << "heart"
+                                     << "GLYPHS_H"
+                                     << "glyphs"
+                                     << "";
+    QTest::newRow("guard is the table") << "heart"
+                                        << "icons"
+                                        << "icons"
+                                        << "the include guard 'icons' is also the name of the table 'icons'";
+    QTest::newRow("guard is the count") << "heart"
+                                        << "ICONS_COUNT"
+                                        << "icons"
+                                        << "guard 'ICONS_COUNT' is also the name of the count 'ICONS_COUNT'";
+    QTest::newRow("guard the core defines") << "heart"
+                                            << "Arduino_h"
+                                            << "glyphs"
+                                            << "'Arduino_h' is a name the Arduino core defines";
+    QTest::newRow("glyph is the table") << "glyphs"
+                                        << "GLYPHS_H"
+                                        << "glyphs"
+                                        << "a glyph named 'glyphs' would collide with the header's table";
+    QTest::newRow("glyph is the count") << "GLYPHS_COUNT"
+                                        << "GLYPHS_H"
+                                        << "glyphs"
+                                        << "would collide with the header's count 'GLYPHS_COUNT'";
+    QTest::newRow("glyph is the guard") << "GLYPHS_H"
+                                        << "GLYPHS_H"
+                                        << "glyphs"
+                                        << "would be erased by the header's include guard 'GLYPHS_H'";
+    QTest::newRow("count of another table") << "GLYPHS_COUNT"
+                                            << "ICONS_H"
+                                            << "icons"
+                                            << "";
+}
+
+void TestCWriter::headerNameClash() {
+    QFETCH(QString, glyph);
+    QFETCH(QString, guard);
+    QFETCH(QString, table);
+    QFETCH(QString, refusal);
+    TGlyphSet set;
+    set.Glyphs = {Heart(), Heart()};
+    set.Glyphs[1].Name = glyph.toStdString();
+    set.Glyphs[0].Name = "first";
+    THeaderOptions header;
+    header.Guard = guard.toStdString();
+    header.TableName = table.toStdString();
+    const QString clash = QString::fromStdString(HeaderNameClash(set, header));
+    QCOMPARE(clash.isEmpty(), refusal.isEmpty());
+    QVERIFY2(clash.contains(refusal), qPrintable(clash));
 }
 
 void TestCWriter::transforms_data() {

@@ -19,7 +19,8 @@ skip() {
 }
 [[ -n $sim && -x $sim ]] || skip "$missing"
 command -v python3 >/dev/null || skip "python3"
-command -v avr-g++ >/dev/null || skip "avr-g++ (Debian package gcc-avr)"
+source "$here/../support/avr_uno.sh"
+avr_require
 
 tmp=$(mktemp -d)
 pids=()

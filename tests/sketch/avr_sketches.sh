@@ -3,8 +3,10 @@
 # Arduino AVR core (compiled here with the flags of its platform.txt) and the declaration-only stand-ins of
 # the LCD libraries in standins/, one folder per record of arduino/LcdLibraries.cpp.
 #
-#   avr_sketches.sh compile  CLI WORK LIBRARY  every storage and both heights for one library compile
-#                                              cleanly; the mistakes users make fail as they do for users
+#   avr_sketches.sh compile  CLI WORK LIBRARIES
+#                                              every storage and both heights compile cleanly for each
+#                                              library that LIBRARIES (sketch_libraries) prints; the
+#                                              mistakes users make fail as they do for users
 #   avr_sketches.sh elf      CLI WORK SKETCH.ino OUT.elf
 #                                              a LiquidCrystal sketch made elsewhere, for the simulated board
 #   avr_sketches.sh live-elf CLI WORK OUT.elf [HEIGHT]
@@ -25,22 +27,12 @@ mode=$1
 cli=$2
 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
-avr=${ARDUINO_AVR_DIR:-/usr/share/arduino/hardware/arduino/avr}
+source "$here/../support/avr_uno.sh"
+avr_require
+command -v avr-gcc-ar >/dev/null || avr_skip "avr-gcc-ar (Debian package gcc-avr)"
+command -v flock >/dev/null || avr_skip "flock (Debian package util-linux)"
 
-skip() {
-  echo "SKIPPED: $1 is not installed (tools/deps.sh installs it)"
-  exit 77
-}
-command -v avr-g++ >/dev/null || skip "avr-g++ (Debian package gcc-avr)"
-command -v avr-gcc-ar >/dev/null || skip "avr-gcc-ar (Debian package gcc-avr)"
-[[ -f /usr/lib/avr/include/avr/io.h ]] || skip "the AVR C library (Debian package avr-libc)"
-[[ -f $avr/cores/arduino/Arduino.h ]] || skip "the Arduino AVR core (Debian package arduino-core-avr)"
-command -v flock >/dev/null || skip "flock (Debian package util-linux)"
-
-# platform.txt's recipes for board "uno" (build.mcu, build.f_cpu, build.board, build.variant); ARDUINO is
-# the IDE version the recipes are filled in with.
-common=(-g -Os -ffunction-sections -fdata-sections -flto -mmcu=atmega328p -DF_CPU=16000000L -DARDUINO=10819
-  -DARDUINO_AVR_UNO -DARDUINO_ARCH_AVR -I"$avr/cores/arduino" -I"$avr/variants/standard")
+common=(-g -Os -ffunction-sections -fdata-sections -flto "${uno[@]}")
 cflags=(-c -w -std=gnu11 -fno-fat-lto-objects "${common[@]}")
 # Debian's avr-gcc 5.4 has no DECIMAL_DIG in <float.h>, which WString.cpp needs.
 cxxflags=(-c -std=gnu++11 -fpermissive -fno-exceptions -fno-threadsafe-statics -Wno-error=narrowing
@@ -50,14 +42,6 @@ linkflags=(-w -Os -g -flto -fuse-linker-plugin -Wl,--gc-sections -mmcu=atmega328
 # Sketches and the driver are held to more than the IDE's default (no warnings at all): a warning fails,
 # so a conversion that -fpermissive lets through (a const array where RAM is written) fails too.
 strict=(-Wall -Wextra -Werror)
-# The stand-in folder (a record's Key) of each library of glyphkiln-cli sketch.
-standin_for() {
-  case $1 in
-  hd44780-i2cexp) echo hd44780 ;;
-  liquidcrystal-pcf8574) echo liquidcrystal-pcf8574-v2 ;;
-  *) echo "$1" ;;
-  esac
-}
 libraries=(-I"$here/standins/liquidcrystal" -I"$avr/libraries/Wire/src")
 
 core=$work/core/core.a
@@ -163,58 +147,62 @@ build_core
 
 case $mode in
 compile)
-  library=$4
-  dir=$work/$library
-  mkdir -p "$dir"
-  libraries=(-I"$here/standins/$(standin_for "$library")" -I"$avr/libraries/Wire/src")
-  for height in 8 10; do
-    for storage in plain const progmem; do
-      build_sketch "$library-$storage-$height" generate "$library" "$storage" "$height"
+  # Each line: the command-line name and the stand-in folder (the record's Key).
+  targets=$("$4") || { echo "FAIL: $4 did not list the libraries"; exit 1; }
+  [[ -n $targets ]] || { echo "FAIL: $4 listed no library"; exit 1; }
+  while read -r library standin <&3; do
+    dir=$work/$library
+    mkdir -p "$dir"
+    libraries=(-I"$here/standins/$standin" -I"$avr/libraries/Wire/src")
+    for height in 8 10; do
+      for storage in plain const progmem; do
+        build_sketch "$library-$storage-$height" generate "$library" "$storage" "$height"
+      done
     done
-  done
-  # The live sketch (sketch --live), both heights, held to the same warnings.
-  for height in 8 10; do
-    size=16x2
-    [[ $height == 10 ]] && size=16x1
-    build_sketch "$library-live-$height" "$cli" sketch --live --library "$library" --height "$height" \
-      --size "$size" -o
-  done
-  # The usual mistakes fail where the library rejects them (tst_standins holds every record to the table).
-  plain=$dir/$library-plain-8.ino
-  case $library in
-  liquidcrystal)
-    expect_rejected write-zero "$plain" 's/write(byte(0))/write(0)/' "ambiguous"
-    expect_rejected const-in-ram "$plain" 's/^byte /const byte /' "invalid conversion"
-    ;;
-  liquidcrystal-i2c)
-    # Only write(uint8_t), which hides Print's write(const char *).
-    expect_accepted write-zero "$plain" 's/write(byte(0))/write(0)/'
-    expect_rejected const-in-ram "$plain" 's/^byte /const byte /' "invalid conversion"
-    ;;
-  hd44780-i2cexp | liquidcrystal-pcf8574)
-    # write(0) is accepted; a RAM array made const compiles too but is read from program memory, which the
-    # generated sketch avoids by copying.
-    expect_accepted write-zero "$plain" 's/write(byte(0))/write(0)/'
-    ;;
-  esac
-  # LiquidCrystal_PCF8574's 5 x 8 sketches serve 1.x too; its 5 x 10 ones need 2.x's public command().
-  if [[ $library == liquidcrystal-pcf8574 ]]; then
-    for storage in plain const progmem; do
-      if bash "$here/compile_against.sh" liquidcrystal-pcf8574-v1 "$dir/$library-$storage-8.ino"; then
-        echo "compiles with 1.x too: $library-$storage-8"
-      else
-        fail "$library-$storage-8 does not compile with LiquidCrystal_PCF8574 1.x"
+    # The live sketch (sketch --live), both heights, held to the same warnings.
+    for height in 8 10; do
+      size=16x2
+      [[ $height == 10 ]] && size=16x1
+      build_sketch "$library-live-$height" "$cli" sketch --live --library "$library" --height "$height" \
+        --size "$size" -o
+    done
+    # The usual mistakes fail where the library rejects them (tst_standins holds every record to the table).
+    plain=$dir/$library-plain-8.ino
+    case $library in
+    liquidcrystal)
+      expect_rejected write-zero "$plain" 's/write(byte(0))/write(0)/' "ambiguous"
+      expect_rejected const-in-ram "$plain" 's/^byte /const byte /' "invalid conversion"
+      ;;
+    liquidcrystal-i2c)
+      # Only write(uint8_t), which hides Print's write(const char *).
+      expect_accepted write-zero "$plain" 's/write(byte(0))/write(0)/'
+      expect_rejected const-in-ram "$plain" 's/^byte /const byte /' "invalid conversion"
+      ;;
+    hd44780-i2cexp | liquidcrystal-pcf8574)
+      # write(0) is accepted; a RAM array made const compiles too but is read from program memory, which the
+      # generated sketch avoids by copying.
+      expect_accepted write-zero "$plain" 's/write(byte(0))/write(0)/'
+      ;;
+    esac
+    # LiquidCrystal_PCF8574's 5 x 8 sketches serve 1.x too; its 5 x 10 ones need 2.x's public command().
+    if [[ $library == liquidcrystal-pcf8574 ]]; then
+      for storage in plain const progmem; do
+        if bash "$here/compile_against.sh" liquidcrystal-pcf8574-v1 "$dir/$library-$storage-8.ino"; then
+          echo "compiles with 1.x too: $library-$storage-8"
+        else
+          fail "$library-$storage-8 does not compile with LiquidCrystal_PCF8574 1.x"
+        fi
+      done
+      if bash "$here/compile_against.sh" liquidcrystal-pcf8574-v1 "$dir/$library-plain-10.ino" 2>/dev/null; then
+        fail "$library-plain-10 compiles with 1.x, which has no public command()"
       fi
-    done
-    if bash "$here/compile_against.sh" liquidcrystal-pcf8574-v1 "$dir/$library-plain-10.ino" 2>/dev/null; then
-      fail "$library-plain-10 compiles with 1.x, which has no public command()"
     fi
-  fi
+  done 3<<<"$targets"
   ;;
 simulate)
   lcd_sim=$4
   missing=${5:-"the simulation host lcd_sim"}
-  [[ -n $lcd_sim && -x $lcd_sim ]] || skip "$missing"
+  [[ -n $lcd_sim && -x $lcd_sim ]] || avr_skip "$missing"
   dir=$work/simulate
   mkdir -p "$dir"
   avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$dir/driver.o"
@@ -331,7 +319,7 @@ elf)
   avr-size -C --mcu=atmega328p "$out" 2>/dev/null || avr-size "$out"
   ;;
 *)
-  echo "usage: avr_sketches.sh compile CLI WORK LIBRARY | simulate CLI WORK LCD_SIM [WHY_MISSING]" >&2
+  echo "usage: avr_sketches.sh compile CLI WORK LIBRARIES | live-elf CLI WORK OUT.elf [HEIGHT] | elf CLI WORK SKETCH.ino OUT.elf | simulate CLI WORK LCD_SIM [WHY_MISSING]" >&2
   exit 2
   ;;
 esac

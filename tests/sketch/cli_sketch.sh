@@ -32,7 +32,7 @@ cases=(
   "pins for I2C|2|glyphkiln-cli: error: --pins is for liquidcrystal|$short --library hd44780-i2cexp --pins 12,11,5,4,3,2"
   "unknown storage|2|glyphkiln-cli: error: unknown storage 'flash'|$short --library liquidcrystal --storage flash"
   "nine glyphs|1|glyphkiln-cli: error: 9 glyphs, but the controller holds 8|$nine --library liquidcrystal"
-  "5 x 10 on two lines|1|glyphkiln-cli: error: 5 x 10 glyphs need a display driven as one line|$tall --library liquidcrystal --size 16x2"
+  "5 x 10 on two lines|1|glyphkiln-cli: error: 5 x 10 characters need a display driven as one line|$tall --library liquidcrystal --size 16x2"
   "unreadable file|1|cannot read|$work/missing.glyphs --library liquidcrystal"
   "empty size|2|an empty value; leave the option out for the default|$short --library liquidcrystal --size @EMPTY@"
   "empty address|2|an empty value; leave the option out for the default|$short --library liquidcrystal-i2c --address @EMPTY@"

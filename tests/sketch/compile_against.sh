@@ -16,7 +16,7 @@
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-avr=${ARDUINO_AVR_DIR:-/usr/share/arduino/hardware/arduino/avr}
+source "$here/../support/avr_uno.sh"
 
 warnings=(-Wall -Wextra -Werror)
 if [[ ${1-} == --ide ]]; then
@@ -35,18 +35,11 @@ if [[ -z $record || $record == */* || ! -d $standin ]]; then
   exit 2
 fi
 
-skip() {
-  echo "SKIPPED: $1 is not installed (tools/deps.sh installs it)"
-  exit 77
-}
-command -v avr-g++ >/dev/null || skip "avr-g++ (Debian package gcc-avr)"
-[[ -f /usr/lib/avr/include/avr/io.h ]] || skip "the AVR C library (Debian package avr-libc)"
-[[ -f $avr/cores/arduino/Arduino.h ]] || skip "the Arduino AVR core (Debian package arduino-core-avr)"
+avr_require
 
 # The IDE's recipe for board "uno" (platform.txt), as in avr_sketches.sh; syntax only: nothing is linked.
-flags=(-fsyntax-only -std=gnu++11 -fpermissive -fno-exceptions -fno-threadsafe-statics -Os -mmcu=atmega328p
-  -DF_CPU=16000000L -DARDUINO=10819 -DARDUINO_AVR_UNO -DARDUINO_ARCH_AVR -DDECIMAL_DIG=__DECIMAL_DIG__
-  -I"$avr/cores/arduino" -I"$avr/variants/standard" -I"$standin" -I"$avr/libraries/Wire/src")
+flags=(-fsyntax-only -std=gnu++11 -fpermissive -fno-exceptions -fno-threadsafe-statics -Os
+  -DDECIMAL_DIG=__DECIMAL_DIG__ "${uno[@]}" -I"$standin" -I"$avr/libraries/Wire/src")
 
 status=0
 for file in "$@"; do

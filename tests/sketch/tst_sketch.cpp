@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-Q_DECLARE_METATYPE(TLcdLibrary)
+Q_DECLARE_METATYPE(TLcdLibraryId)
 Q_DECLARE_METATYPE(TSketchStorage)
 Q_DECLARE_METATYPE(TGlyphSet)
 
@@ -87,15 +87,55 @@ private slots:
 };
 
 void TestSketch::stepsInOrder_data() {
-    QTest::addColumn<TLcdLibrary>("library");
+    QTest::addColumn<TLcdLibraryId>("library");
     QTest::addColumn<TSketchStorage>("storage");
     QTest::addColumn<int>("height");
-    for (const auto& library : kLcdLibraryNames) {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("afterStart");
+    QTest::addColumn<QStringList>("tallStart"); // the statements that select the 5 x 10 font on one line
+    QTest::addColumn<QString>("backlight");     // empty where the start turns it on
+    struct TLibrary {
+        const char* Name;
+        TLcdLibraryId Id;
+        QString Start;
+        QStringList AfterStart;
+        QStringList TallStart;
+        QString Backlight;
+    };
+    const TLibrary libraries[] = {
+        {"liquidcrystal",
+         TLcdLibraryId::LiquidCrystal,
+         "lcd.begin(",
+         {},
+         {"lcd.begin(16, 1, LCD_5x10DOTS);"},
+         {}},
+        {"liquidcrystal-i2c",
+         TLcdLibraryId::LiquidCrystalI2C,
+         "lcd.init();",
+         {},
+         {"lcd.begin(16, 1, LCD_5x10DOTS);"},
+         "lcd.backlight();"},
+        {"hd44780-i2cexp",
+         TLcdLibraryId::Hd44780,
+         "int status = lcd.begin(",
+         {"if (status) {", "hd44780::fatalError(status);", "}"},
+         {"int status = lcd.begin(16, 1, hd44780::HD44780_5x10DOTS);"},
+         {}},
+        // No font argument to begin(): one line, then the function set for one line and 5 x 10 in 4 bits.
+        {"liquidcrystal-pcf8574",
+         TLcdLibraryId::LiquidCrystalPcf8574V2,
+         "lcd.begin(",
+         {},
+         {"lcd.begin(16, 1);", "lcd.command(0x24);"},
+         "lcd.setBacklight(255);"},
+    };
+    for (const auto& library : libraries) {
         for (const auto& [storage, storageName] : kSketchStorageNames) {
             for (int height : {kShortGlyphRows, kTallGlyphRows}) {
                 const std::string row =
                     std::string(library.Name) + " " + std::string(storageName) + " " + std::to_string(height);
-                QTest::newRow(row.c_str()) << library.Library << storage << height;
+                QTest::newRow(row.c_str()) << library.Id << storage << height << library.Start
+                                           << library.AfterStart << library.TallStart << library.Backlight;
             }
         }
     }
@@ -104,9 +144,13 @@ void TestSketch::stepsInOrder_data() {
 // Start (and its status check, and the backlight), then every createChar into its slots, then the cursor,
 // then one write per glyph with its code, whatever the library and storage.
 void TestSketch::stepsInOrder() {
-    QFETCH(TLcdLibrary, library);
+    QFETCH(TLcdLibraryId, library);
     QFETCH(TSketchStorage, storage);
     QFETCH(int, height);
+    QFETCH(QString, start);
+    QFETCH(QStringList, afterStart);
+    QFETCH(QStringList, tallStart);
+    QFETCH(QString, backlight);
     const bool tall = height == kTallGlyphRows;
     const TGlyphSet set = tall ? TallSet(4) : ShortSet(8);
     TSketchOptions options;
@@ -117,32 +161,18 @@ void TestSketch::stepsInOrder() {
     QVERIFY2(sketch.Ok(), sketch.Error.c_str());
     const QStringList steps = SetupStatements(sketch.Text);
 
-    const bool i2c = library == TLcdLibrary::LiquidCrystalI2C;
-    const int start = IndexOfFirst(
-        steps, i2c ? "lcd.init();"
-                   : (library == TLcdLibrary::Hd44780I2Cexp ? "int status = lcd.begin(" : "lcd.begin("));
-    QVERIFY2(start >= 0, qPrintable(steps.join('\n')));
-    if (library == TLcdLibrary::Hd44780I2Cexp)
-        QCOMPARE(steps.mid(start + 1, 3),
-                 QStringList({"if (status) {", "hd44780::fatalError(status);", "}"}));
+    const int started = IndexOfFirst(steps, start);
+    QVERIFY2(started >= 0, qPrintable(steps.join('\n')));
+    if (!afterStart.isEmpty())
+        QCOMPARE(steps.mid(started + 1, afterStart.size()), afterStart);
     if (tall) {
-        const auto& record = LcdLibraryFor(library);
-        if (!record.TallFont.empty()) {
-            const QString font =
-                QString::fromStdString(std::string(record.ConstantScope) + std::string(record.TallFont));
-            QVERIFY2(steps.filter("begin(16, 1, " + font + ");").size() == 1, qPrintable(steps.join('\n')));
-        } else {
-            // No font argument to begin(): one line, then the function set for one line and 5 x 10 in 4 bits.
-            QVERIFY2(steps.mid(start, 2) == QStringList({"lcd.begin(16, 1);", "lcd.command(0x24);"}),
-                     qPrintable(steps.join('\n')));
+        const int at = steps.indexOf(tallStart.front());
+        QVERIFY2(at >= started && steps.mid(at, tallStart.size()) == tallStart, qPrintable(steps.join('\n')));
+        if (!tallStart.front().contains("5x10DOTS"))
             QVERIFY(sketch.Text.find("5x10DOTS") == std::string::npos);
-        }
     }
-    const int light =
-        i2c ? steps.indexOf("lcd.backlight();")
-            : (library == TLcdLibrary::LiquidCrystalPcf8574 ? steps.indexOf("lcd.setBacklight(255);")
-                                                            : start);
-    QVERIFY(light >= start);
+    const int light = backlight.isEmpty() ? started : steps.indexOf(backlight);
+    QVERIFY(light >= started);
 
     QStringList loads;
     int lastLoad = -1;
@@ -156,7 +186,7 @@ void TestSketch::stepsInOrder() {
     for (int slot = 0; slot < 8; ++slot)
         allSlots << "lcd.createChar(" + QString::number(slot);
     QCOMPARE(loads, allSlots); // the whole character RAM, each slot once
-    QVERIFY(IndexOfFirst(steps, "lcd.createChar(") > qMax(start, light));
+    QVERIFY(IndexOfFirst(steps, "lcd.createChar(") > qMax(started, light));
 
     const int cursor = steps.indexOf("lcd.setCursor(0, 0);");
     QVERIFY(cursor > lastLoad);
@@ -174,7 +204,7 @@ void TestSketch::stepsInOrder() {
 }
 
 void TestSketch::handOver_data() {
-    QTest::addColumn<TLcdLibrary>("library");
+    QTest::addColumn<TLcdLibraryId>("library");
     QTest::addColumn<TSketchStorage>("storage");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("declaration"); // of the first glyph
@@ -185,59 +215,59 @@ void TestSketch::handOver_data() {
     const QString tallRows = "{1, 4, 14, 21, 4, 4, 4, 4, 17, 31, 0, 0, 0, 0, 0, 0}";
     // Libraries that read RAM get a copy of a const or PROGMEM array in a buffer.
     QTest::newRow("liquidcrystal plain")
-        << TLcdLibrary::LiquidCrystal << TSketchStorage::Plain << 8 << "byte g0[8] = " + shortRows
+        << TLcdLibraryId::LiquidCrystal << TSketchStorage::Plain << 8 << "byte g0[8] = " + shortRows
         << QStringList{"lcd.createChar(0, g0);"} << "rowBuffer";
     QTest::newRow("liquidcrystal const")
-        << TLcdLibrary::LiquidCrystal << TSketchStorage::Const << 8 << "const byte g0[8] = " + shortRows
+        << TLcdLibraryId::LiquidCrystal << TSketchStorage::Const << 8 << "const byte g0[8] = " + shortRows
         << QStringList{"byte rowBuffer[8];", "memcpy(rowBuffer, g0, 8);", "lcd.createChar(0, rowBuffer);"}
         << "PROGMEM";
     QTest::newRow("liquidcrystal progmem")
-        << TLcdLibrary::LiquidCrystal << TSketchStorage::Progmem << 8
+        << TLcdLibraryId::LiquidCrystal << TSketchStorage::Progmem << 8
         << "const byte g0[8] PROGMEM = " + shortRows
         << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, g0, 8);", "lcd.createChar(0, rowBuffer);"}
         << "lcd.createChar(0, g0";
     // LiquidCrystal_PCF8574 reads a const uint8_t array from program memory from 2.0 on, 1.x from RAM only:
     // a copy serves both.
     QTest::newRow("pcf8574 progmem tall")
-        << TLcdLibrary::LiquidCrystalPcf8574 << TSketchStorage::Progmem << 10
+        << TLcdLibraryId::LiquidCrystalPcf8574V2 << TSketchStorage::Progmem << 10
         << "const byte t0[16] PROGMEM = " + tallRows
         << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, t0, 8);", "lcd.createChar(0, rowBuffer);",
                        "memcpy_P(rowBuffer, t0 + 8, 8);", "lcd.createChar(1, rowBuffer);"}
         << "lcd.createChar(0, t0";
-    QTest::newRow("pcf8574 const") << TLcdLibrary::LiquidCrystalPcf8574 << TSketchStorage::Const << 8
+    QTest::newRow("pcf8574 const") << TLcdLibraryId::LiquidCrystalPcf8574V2 << TSketchStorage::Const << 8
                                    << "const byte g0[8] = " + shortRows
                                    << QStringList{"byte rowBuffer[8];", "memcpy(rowBuffer, g0, 8);",
                                                   "lcd.createChar(0, rowBuffer);"}
                                    << "lcd.createChar(0, g0";
     // LiquidCrystal_I2C's const char * overload is in no release (1.1.2 reads RAM only): copy from flash.
-    QTest::newRow("i2c progmem") << TLcdLibrary::LiquidCrystalI2C << TSketchStorage::Progmem << 8
+    QTest::newRow("i2c progmem") << TLcdLibraryId::LiquidCrystalI2C << TSketchStorage::Progmem << 8
                                  << "const byte g0[8] PROGMEM = " + shortRows
                                  << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, g0, 8);",
                                                 "lcd.createChar(0, rowBuffer);"}
                                  << "const char *";
     QTest::newRow("i2c progmem tall")
-        << TLcdLibrary::LiquidCrystalI2C << TSketchStorage::Progmem << 10
+        << TLcdLibraryId::LiquidCrystalI2C << TSketchStorage::Progmem << 10
         << "const byte t0[16] PROGMEM = " + tallRows
         << QStringList{"byte rowBuffer[8];", "memcpy_P(rowBuffer, t0, 8);", "lcd.createChar(0, rowBuffer);",
                        "memcpy_P(rowBuffer, t0 + 8, 8);", "lcd.createChar(1, rowBuffer);"}
         << "const char *";
     // hd44780 reads any const array from program memory: PROGMEM goes straight in, a const RAM array is
     // copied into a buffer that is not const.
-    QTest::newRow("hd44780 progmem") << TLcdLibrary::Hd44780I2Cexp << TSketchStorage::Progmem << 8
+    QTest::newRow("hd44780 progmem") << TLcdLibraryId::Hd44780 << TSketchStorage::Progmem << 8
                                      << "const byte g0[8] PROGMEM = " + shortRows
                                      << QStringList{"lcd.createChar(0, g0);"} << "rowBuffer";
-    QTest::newRow("hd44780 const") << TLcdLibrary::Hd44780I2Cexp << TSketchStorage::Const << 8
+    QTest::newRow("hd44780 const") << TLcdLibraryId::Hd44780 << TSketchStorage::Const << 8
                                    << "const byte g0[8] = " + shortRows
                                    << QStringList{"byte rowBuffer[8];", "memcpy(rowBuffer, g0, 8);",
                                                   "lcd.createChar(0, rowBuffer);"}
                                    << "PROGMEM";
     QTest::newRow("hd44780 plain tall")
-        << TLcdLibrary::Hd44780I2Cexp << TSketchStorage::Plain << 10 << "byte t0[16] = " + tallRows
+        << TLcdLibraryId::Hd44780 << TSketchStorage::Plain << 10 << "byte t0[16] = " + tallRows
         << QStringList{"lcd.createChar(0, t0);", "lcd.createChar(1, t0 + 8);"} << "rowBuffer";
 }
 
 void TestSketch::handOver() {
-    QFETCH(TLcdLibrary, library);
+    QFETCH(TLcdLibraryId, library);
     QFETCH(TSketchStorage, storage);
     QFETCH(int, height);
     QFETCH(QString, declaration);
@@ -273,32 +303,33 @@ void TestSketch::plainArraysAreTheMainWindowsLines() {
 }
 
 void TestSketch::displayObject_data() {
-    QTest::addColumn<TLcdLibrary>("library");
+    QTest::addColumn<TLcdLibraryId>("library");
     QTest::addColumn<int>("address"); // -1: none given
     QTest::addColumn<QString>("object");
     QTest::addColumn<QStringList>("includes");
 
-    QTest::newRow("liquidcrystal") << TLcdLibrary::LiquidCrystal << -1
+    QTest::newRow("liquidcrystal") << TLcdLibraryId::LiquidCrystal << -1
                                    << "LiquidCrystal lcd(7, 8, 9, 10, 11, 12);"
                                    << QStringList{"LiquidCrystal.h"};
     QTest::newRow("i2c default address")
-        << TLcdLibrary::LiquidCrystalI2C << -1 << "LiquidCrystal_I2C lcd(0x27, 20, 4);"
+        << TLcdLibraryId::LiquidCrystalI2C << -1 << "LiquidCrystal_I2C lcd(0x27, 20, 4);"
         << QStringList{"Wire.h", "LiquidCrystal_I2C.h"};
-    QTest::newRow("i2c 0x3F") << TLcdLibrary::LiquidCrystalI2C << 0x3f
+    QTest::newRow("i2c 0x3F") << TLcdLibraryId::LiquidCrystalI2C << 0x3f
                               << "LiquidCrystal_I2C lcd(0x3F, 20, 4);"
                               << QStringList{"Wire.h", "LiquidCrystal_I2C.h"};
     QTest::newRow("hd44780 finds its address")
-        << TLcdLibrary::Hd44780I2Cexp << -1 << "hd44780_I2Cexp lcd;"
+        << TLcdLibraryId::Hd44780 << -1 << "hd44780_I2Cexp lcd;"
         << QStringList{"Wire.h", "hd44780.h", "hd44780ioClass/hd44780_I2Cexp.h"};
     QTest::newRow("hd44780 given one")
-        << TLcdLibrary::Hd44780I2Cexp << 0x20 << "hd44780_I2Cexp lcd(0x20);"
+        << TLcdLibraryId::Hd44780 << 0x20 << "hd44780_I2Cexp lcd(0x20);"
         << QStringList{"Wire.h", "hd44780.h", "hd44780ioClass/hd44780_I2Cexp.h"};
-    QTest::newRow("pcf8574") << TLcdLibrary::LiquidCrystalPcf8574 << -1 << "LiquidCrystal_PCF8574 lcd(0x27);"
+    QTest::newRow("pcf8574") << TLcdLibraryId::LiquidCrystalPcf8574V2 << -1
+                             << "LiquidCrystal_PCF8574 lcd(0x27);"
                              << QStringList{"Wire.h", "LiquidCrystal_PCF8574.h"};
 }
 
 void TestSketch::displayObject() {
-    QFETCH(TLcdLibrary, library);
+    QFETCH(TLcdLibraryId, library);
     QFETCH(int, address);
     QFETCH(QString, object);
     QFETCH(QStringList, includes);
@@ -318,7 +349,7 @@ void TestSketch::displayObject() {
             found << line.mid(10).chopped(1);
     }
     QCOMPARE(found, includes);
-    QVERIFY(text.contains(library == TLcdLibrary::LiquidCrystal ? "lcd.begin(20, 4);" : "20, 4"));
+    QVERIFY(text.contains(library == TLcdLibraryId::LiquidCrystal ? "lcd.begin(20, 4);" : "20, 4"));
 }
 
 // More glyphs than columns continue at the start of the next line.
@@ -358,7 +389,7 @@ void TestSketch::refused_data() {
     QTest::newRow("nine 5 x 8") << ShortSet(9) << 16 << 2 << "9 glyphs, but the controller holds 8";
     QTest::newRow("five 5 x 10") << TallSet(5) << 16 << 1 << "5 glyphs of 5 x 10, but the controller holds 4";
     QTest::newRow("5 x 10 on two lines")
-        << TallSet(1) << 16 << 2 << "5 x 10 glyphs need a display driven as one line";
+        << TallSet(1) << 16 << 2 << "5 x 10 characters need a display driven as one line";
     QTest::newRow("none") << TGlyphSet{} << 16 << 2 << "no glyphs";
     TGlyphSet taken = ShortSet(2);
     taken.Glyphs[1].Name = "lcd";
@@ -493,7 +524,7 @@ void TestSketch::parsers_data() {
 
     QTest::newRow("library") << "library"
                              << "hd44780-i2cexp"
-                             << "2"
+                             << "hd44780"
                              << "";
     QTest::newRow("library unknown")
         << "library"
@@ -545,7 +576,7 @@ void TestSketch::parsers() {
     } else if (kind == "library") {
         const auto parsed = ParseLcdLibrary(input);
         if (parsed.Value)
-            got = QString::number(static_cast<int>(*parsed.Value));
+            got = QString::fromStdString(std::string(LcdLibrary(*parsed.Value).Key));
         error = parsed.Error;
     } else {
         const auto parsed = ParseSketchStorage(input);

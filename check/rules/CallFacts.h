@@ -1,11 +1,13 @@
-// What several rules read the same way: the array a createChar is given, a slot's value as the library
-// keeps it, an argument's text, and whether a library fact holds for a display.
+// What several rules read off a display's calls the same way: the array a createChar is given, a slot as
+// the library keeps it, the loop around a call, an argument's text, the strings a print is given, and
+// whether a library fact holds for the display.
 #pragma once
 
 #include "check/Report.h"
 #include "index/SketchIndex.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,8 +28,9 @@ std::optional<TGlyphArgument> GlyphArgument(const TSketchIndex& index, const TCa
 // The tokens of a range as written, spaced as a reader would write them.
 std::string RangeText(const TSketchIndex& index, TTokenRange range);
 
-// The slot createChar's argument gives, as the library keeps it: converted to uint8_t and masked.
-std::optional<int> KeptSlot(std::optional<std::int64_t> value, int mask);
+// The string literal tokens of a print/println/write argument: "a" "b", F("..."), PSTR("...").
+void ForEachPrintedString(const TSketchIndex& index,
+                          const std::function<void(const TCall&, std::size_t)>& each);
 
 // The loop whose counter is the range's single token, among the loops around the call.
 const TLoop* LoopOf(const TSketchIndex& index, const TCall& call, TTokenRange range);

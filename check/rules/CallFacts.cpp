@@ -1,4 +1,4 @@
-#include "check/rules/Support.h"
+#include "check/rules/CallFacts.h"
 
 #include <algorithm>
 
@@ -102,10 +102,29 @@ std::string RangeText(const TSketchIndex& index, TTokenRange range) {
     return text;
 }
 
-std::optional<int> KeptSlot(std::optional<std::int64_t> value, int mask) {
-    if (!value)
-        return std::nullopt;
-    return static_cast<int>(static_cast<std::uint8_t>(static_cast<std::uint64_t>(*value)) & mask);
+void ForEachPrintedString(const TSketchIndex& index,
+                          const std::function<void(const TCall&, std::size_t)>& each) {
+    for (const auto& function : index.Functions()) {
+        for (const auto& call : function.Calls) {
+            const std::string_view method = index.Text(call.Method);
+            if (call.Plain || call.Args.size() != 1 || index.DisplayOf(call) == nullptr ||
+                (method != "print" && method != "println" && method != "write"))
+                continue;
+            auto [b, e] = call.Args[0];
+            if (e - b >= 3 && index.IsIdentifier(b) && (index.Text(b) == "F" || index.Text(b) == "PSTR") &&
+                index.Is(b + 1, "(") && index.Match(b + 1) == e - 1) {
+                b += 2;
+                e -= 1;
+            }
+            bool strings = b < e;
+            for (std::size_t k = b; k < e; ++k)
+                strings = strings && index.At(k).Kind == TTokenKind::String;
+            if (!strings)
+                continue;
+            for (std::size_t k = b; k < e; ++k)
+                each(call, k);
+        }
+    }
 }
 
 const TLoop* LoopOf(const TSketchIndex& index, const TCall& call, TTokenRange range) {
