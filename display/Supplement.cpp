@@ -127,7 +127,8 @@ TRows WithoutDot(TRows rows) {
     return rows;
 }
 
-// A mark drawn from the top row sits above the letter: a one-row mark a blank row above it, a taller one on
+// A mark drawn from the top row sits above the letter: a one-row mark a blank row above it where there is
+// room, a taller one on
 // the rows it is drawn on, and a blank row under one whose last row is wide (^, ~) where the letter keeps
 // five rows; a letter that reaches into those rows is shortened, or drawn in its own form under a mark.
 TRows WithMarkAbove(TRows letter, char32_t base, const TRows& mark) {
@@ -135,7 +136,10 @@ TRows WithMarkAbove(TRows letter, char32_t base, const TRows& mark) {
     const bool wide = std::popcount(static_cast<unsigned>(mark[static_cast<std::size_t>(height - 1)])) > 1;
     const int top = Top(letter);
     const int bottom = Bottom(letter);
-    const int lowest = height == 1 ? 2 : std::max(height, std::min(height + (wide ? 1 : 0), bottom - 4));
+    // On A00, whose capitals end a row higher than A02's, a blank row under a one-row mark would leave a
+    // capital five rows, as tall as a small letter: the mark goes right above it.
+    const int lowest = height == 1 ? std::clamp(bottom - 5, 1, 2)
+                                   : std::max(height, std::min(height + (wide ? 1 : 0), bottom - 4));
     if (top >= 0 && top < lowest) {
         const int free = bottom + 1 - lowest;
         const auto& supplement = Supplement();
