@@ -2,9 +2,12 @@
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
 #include "cli/Output.h"
+#include "cli/TextOption.h"
+#include "display/Controller.h"
 #include "glyphs/CWriter.h"
 #include "glyphs/GlyphFile.h"
 #include "glyphs/Names.h"
+#include "sketch/Sketch.h"
 
 #include <CLI/CLI.hpp>
 
@@ -23,7 +26,26 @@ struct TConvertOptions {
     std::string Output = "-";
     std::string Guard;
     std::string Table = "glyphs";
+    std::vector<std::string> Text; // lines of text: the letters they need join the glyphs
+    std::string Rom = "a00";
+    bool Fallback = false;
+    std::string Size = "16x2";
 };
+
+// The statements that load the set and show the text, as comment lines for the user to copy into setup().
+std::string TextComment(const TGlyphSet& set, const std::vector<std::vector<std::uint8_t>>& lines,
+                        const std::string& prefix) {
+    const int step = set.Height == kTallGlyphRows ? 2 : 1;
+    std::string text = "\n" + prefix +
+                       " The text, in setup() after lcd.begin(): each array into its slot, then the lines.\n";
+    for (std::size_t i = 0; i < set.Glyphs.size(); ++i)
+        text += prefix + "   lcd.createChar(" + std::to_string(static_cast<int>(i) * step) + ", " +
+                set.Glyphs[i].Name + ");\n";
+    text += prefix + "   lcd.setCursor(0, 0);\n";
+    for (const auto& statement : TextStatements(lines, set))
+        text += prefix + "   " + statement + "\n";
+    return text;
+}
 
 int RunConvert(TConvertOptions& options, TCliContext& context) {
     const std::map<std::string, TCOptions::TNotation> notations{{"decimal", TCOptions::TNotation::Decimal},
@@ -40,11 +62,22 @@ int RunConvert(TConvertOptions& options, TCliContext& context) {
         return ExitCodeFor(loaded.Status);
     if (NoCharactersFound(loaded, options.Input, context))
         return kExitBadInput;
+    TGlyphSet set = loaded.Set;
+    std::vector<std::vector<std::uint8_t>> lines;
+    if (!options.Text.empty()) {
+        const auto size = ParseDisplaySize(options.Size);
+        const auto layout = ReadScreenText(options.Text, options.Rom, options.Fallback, loaded.Set,
+                                           size.Value->Columns, size.Value->Rows, context);
+        if (!layout)
+            return kExitBadInput;
+        set = layout->Set;
+        lines = layout->Lines;
+    }
     std::string text;
     if (options.To == "glyphs") {
-        text = WriteGlyphFile(loaded.Set);
+        text = WriteGlyphFile(set);
     } else if (options.To == "c") {
-        text = WriteC(loaded.Set, options.C);
+        text = WriteC(set, options.C);
     } else {
         THeaderOptions header;
         header.Command = context.CommandLine;
@@ -52,12 +85,14 @@ int RunConvert(TConvertOptions& options, TCliContext& context) {
         header.Guard = !options.Guard.empty()  ? options.Guard
                        : options.Output != "-" ? GuardFromFileName(options.Output)
                                                : "GLYPHS_H";
-        if (const std::string clash = HeaderNameClash(loaded.Set, header); !clash.empty()) {
+        if (const std::string clash = HeaderNameClash(set, header); !clash.empty()) {
             context.Error(clash);
             return kExitBadInput;
         }
-        text = WriteHeader(loaded.Set, options.C, header);
+        text = WriteHeader(set, options.C, header);
     }
+    if (!options.Text.empty())
+        text += TextComment(set, lines, options.To == "glyphs" ? ";" : "//");
     return WriteOutput(options.Output, text, context) ? kExitOk : kExitBadInput;
 }
 
@@ -100,5 +135,10 @@ void AddConvertCommand(CLI::App& app, TCliContext& context) {
         ->add_option("--table", options->Table,
                      "Header: the name of the table of all glyphs (default: glyphs)")
         ->check(CheckName);
+    AddTextOptions(*convert, options->Text, options->Rom, options->Fallback);
+    convert
+        ->add_option("--size", options->Size,
+                     "With --text: characters per line and lines, e.g. 16x2 (the default), 20x4")
+        ->check([](const std::string& text) { return ParseDisplaySize(text).Error; }, "CxL");
     convert->callback([options, &context] { context.ExitCode = RunConvert(*options, context); });
 }

@@ -8,6 +8,7 @@
 #include <unicode/utf16.h>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 // Generated from display/rom/**.glyphs (CharacterRomText.cpp in the build folder).
@@ -19,11 +20,13 @@ constexpr int kRows = kShortGlyphRows;
 using TRows = std::vector<std::uint8_t>;
 
 // The supplement read once: whole drawings by character, the marks, and the capitals the data sheet draws
-// in a form of their own under a mark (E, I and N, five rows tall in ROM A02's É, Ì, Ñ).
+// in a form of their own under a mark: E, I and N five rows tall under any (ROM A02's É, Ì, Ñ), A
+// flat-topped where five rows are left (Â, Å).
 struct TSupplement {
     std::map<char32_t, TGlyph> Whole;
     std::map<char32_t, TRows> Marks;
     std::map<char32_t, TRows> UnderMark;
+    std::map<char32_t, TRows> InFiveRows;
 };
 
 bool IsCombiningMark(char32_t c) {
@@ -35,11 +38,14 @@ const TSupplement& Supplement() {
         TSupplement result;
         for (const auto part : kSupplementParts) {
             for (auto& glyph : ReadGlyphFile(SupplementFileText(part), std::string(part)).Set.Glyphs) {
-                if (part == "marks")
-                    (IsCombiningMark(glyph.Draws) ? result.Marks : result.UnderMark)[glyph.Draws] =
-                        glyph.Rows;
-                else if (glyph.Draws != 0)
+                if (part != "marks")
                     result.Whole.emplace(glyph.Draws, std::move(glyph));
+                else if (IsCombiningMark(glyph.Draws))
+                    result.Marks[glyph.Draws] = glyph.Rows;
+                else if (glyph.Name.ends_with("_in_five_rows"))
+                    result.InFiveRows[glyph.Draws] = glyph.Rows;
+                else
+                    result.UnderMark[glyph.Draws] = glyph.Rows;
             }
         }
         return result;
@@ -121,19 +127,32 @@ TRows WithoutDot(TRows rows) {
     return rows;
 }
 
-// A mark drawn from the top row sits above the letter; one drawn lower, below it.
-TRows WithMarkAbove(TRows letter, char32_t base, const TRows& mark, TCharacterRom rom) {
+// A mark drawn from the top row sits above the letter: a one-row mark a blank row above it where there is
+// room, a taller one on
+// the rows it is drawn on, and a blank row under one whose last row is wide (^, ~) where the letter keeps
+// five rows; a letter that reaches into those rows is shortened, or drawn in its own form under a mark.
+TRows WithMarkAbove(TRows letter, char32_t base, const TRows& mark) {
     const int height = Bottom(mark) + 1;
-    const int lowest = std::max(height, 2);
-    const auto own = Supplement().UnderMark.find(base);
-    if (own != Supplement().UnderMark.end() && Top(letter) < lowest) {
-        letter = InRomPlace(own->second, rom);
-    } else if (Top(letter) >= 0 && Top(letter) < lowest) {
-        const int bottom = Bottom(letter);
-        const TRows body = Shortened(Body(letter), lowest - Top(letter));
+    const bool wide = std::popcount(static_cast<unsigned>(mark[static_cast<std::size_t>(height - 1)])) > 1;
+    const int top = Top(letter);
+    const int bottom = Bottom(letter);
+    // On A00, whose capitals end a row higher than A02's, a blank row under a one-row mark would leave a
+    // capital five rows, as tall as a small letter: the mark goes right above it.
+    const int lowest = height == 1 ? std::clamp(bottom - 5, 1, 2)
+                                   : std::max(height, std::min(height + (wide ? 1 : 0), bottom - 4));
+    if (top >= 0 && top < lowest) {
+        const int free = bottom + 1 - lowest;
+        const auto& supplement = Supplement();
+        TRows body = Body(letter);
+        if (const auto own = supplement.UnderMark.find(base); own != supplement.UnderMark.end())
+            body = Body(own->second);
+        else if (const auto five = supplement.InFiveRows.find(base);
+                 five != supplement.InFiveRows.end() && free <= 5)
+            body = Body(five->second);
+        if (static_cast<int>(body.size()) > free)
+            body = Shortened(body, static_cast<int>(body.size()) - free);
         letter = Placed(body, bottom + 1 - static_cast<int>(body.size()));
     }
-    // A one-row mark keeps a blank row above the letter; taller ones fill the rows they are drawn on.
     const int at = height == 1 ? std::max(0, Top(letter) - 2) : 0;
     for (int r = 0; r < height; ++r)
         letter[static_cast<std::size_t>(at + r)] |= mark[static_cast<std::size_t>(r)];
@@ -217,7 +236,7 @@ std::optional<TGlyph> SupplementPattern(char32_t character, TCharacterRom rom) {
         if (Top(mark->second) == 0) {
             if (u_hasBinaryProperty(static_cast<UChar32>(parts[0]), UCHAR_SOFT_DOTTED))
                 *rows = WithoutDot(*rows);
-            *rows = WithMarkAbove(*rows, parts[0], mark->second, rom);
+            *rows = WithMarkAbove(*rows, parts[0], mark->second);
         } else {
             *rows = WithMarkBelow(*rows, mark->second);
         }

@@ -231,10 +231,8 @@ TTextLayout LayOutText(const std::vector<std::string>& lines, const TGlyphSet& s
                         DescribeCharacter(item.Character) + " is not in ROM " +
                         std::string(RomName(options.Rom)) +
                         ", in no glyph of yours and not among the built-in letters: draw it in a glyph "
-                        " as 'glyph NAME " +
-                        DescribeCharacter(item.Character)
-                            .substr(0, DescribeCharacter(item.Character).find(' ')) +
-                        "'";
+                        "file as 'glyph NAME " +
+                        Utf8(item.Character) + "'";
                     return layout;
                 }
                 const TRows rows = Padded(pattern->Rows, height);

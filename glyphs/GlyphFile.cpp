@@ -174,11 +174,11 @@ private:
             Error(number, column, "expected a name after 'glyph'");
             return;
         }
+        // More than one character after the name reads as a name with a blank in it, as it always has.
         if (!claim.empty() && !ClaimedCharacter(claim)) {
             Error(number, column,
                   "'" + PrintableExcerpt(line.substr(nameStart)) +
-                      "' is not a C identifier: expected letters, digits and '_', not starting with a digit "
-                      "(and after a blank only the character the glyph draws, such as ż or U+017C)");
+                      "' is not a C identifier: expected letters, digits and '_', not starting with a digit");
             return;
         }
         if (!IsCIdentifier(name)) {

@@ -2,6 +2,7 @@
 
 #include "arduino/LcdLibraries.h"
 #include "arduino/ReservedNames.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -415,43 +416,12 @@ private:
         }
     }
 
-    // Each line from its start: runs of printable ASCII as one print("..."), every other code (the custom
-    // characters' 0-15, the ROM's codes from 0x7E) by write(byte(n)), so that no string holds a zero byte.
     void ShowText() {
         Code("// The text: print() writes a string's bytes as codes; the custom characters and the ROM's "
              "codes");
         Code("// beyond ASCII are written one by one.");
-        for (std::size_t line = 0; line < options_.Text.size(); ++line) {
-            if (line > 0)
-                Code("lcd.setCursor(0, " + std::to_string(line) + ");");
-            std::string run;
-            const auto flush = [&] {
-                if (!run.empty())
-                    Code("lcd.print(\"" + run + "\");");
-                run.clear();
-            };
-            for (const std::uint8_t code : options_.Text[line]) {
-                // 0x5C and 0x7E are the yen sign and an arrow in ROM A00: written by code, the string reads
-                // as the display shows it.
-                if (code >= 0x20 && code < 0x7E && code != '\\') {
-                    // A quote needs an escape; "??" could start a trigraph.
-                    if (code == '"' || (code == '?' && !run.empty() && run.back() == '?'))
-                        run += '\\';
-                    run += static_cast<char>(code);
-                    continue;
-                }
-                flush();
-                std::string comment;
-                if (code < 0x10) {
-                    const auto slot = static_cast<std::size_t>(code & 7);
-                    const auto index = tall_ ? slot / 2 : slot;
-                    if (index < set_.Glyphs.size())
-                        comment = " // " + set_.Glyphs[index].Name;
-                }
-                Code("lcd.write(byte(" + std::to_string(code) + "));" + comment);
-            }
-            flush();
-        }
+        for (const auto& statement : TextStatements(options_.Text, set_))
+            Code(statement);
     }
 
     const TGlyphSet& set_;
@@ -464,6 +434,52 @@ private:
 };
 
 } // namespace
+
+std::vector<std::string> TextStatements(const std::vector<std::vector<std::uint8_t>>& text,
+                                        const TGlyphSet& set) {
+    const bool tall = set.Height == kTallGlyphRows;
+    std::vector<std::string> statements;
+    for (std::size_t line = 0; line < text.size(); ++line) {
+        if (line > 0)
+            statements.push_back("lcd.setCursor(0, " + std::to_string(line) + ");");
+        std::string run;
+        const auto flush = [&] {
+            if (!run.empty())
+                statements.push_back("lcd.print(\"" + run + "\");");
+            run.clear();
+        };
+        for (const std::uint8_t code : text[line]) {
+            // 0x5C and 0x7E are the yen sign and an arrow in ROM A00: written by code, the string reads as
+            // the display shows it.
+            if (code >= 0x20 && code < 0x7E && code != '\\') {
+                // A quote needs an escape; "??" could start a trigraph.
+                if (code == '"' || (code == '?' && !run.empty() && run.back() == '?'))
+                    run += '\\';
+                run += static_cast<char>(code);
+                continue;
+            }
+            flush();
+            std::string comment;
+            if (code < 0x10) {
+                const auto slot = static_cast<std::size_t>(code & 7);
+                const auto index = tall ? slot / 2 : slot;
+                if (index < set.Glyphs.size()) {
+                    const auto& glyph = set.Glyphs[index];
+                    comment = " // " + glyph.Name;
+                    if (glyph.Draws > 0x20 && glyph.Draws != 0x7F) {
+                        comment += " (";
+                        AppendUtf8(comment, glyph.Draws);
+                        comment += ")";
+                    }
+                }
+            }
+            statements.push_back("lcd.write(byte(" + std::to_string(code) + "));" + comment);
+        }
+        flush();
+    }
+    return statements;
+}
+
 
 const TLcdLibraryInfo& LcdLibraryFor(TLcdLibraryId library) {
     return LcdLibrary(library);

@@ -61,6 +61,12 @@ struct TSketch {
 // the sketch needs for itself.
 TSketch MakeSketch(const TGlyphSet& set, const TSketchOptions& options);
 
+// The statements that show lines of codes from the start of each display line, for a display object named
+// lcd: runs of printable ASCII as one print("..."), every other code (the custom characters' 0-15, the
+// ROM's codes from 0x7E) by write(byte(n)) naming the set's glyph, so that no string holds a zero byte.
+std::vector<std::string> TextStatements(const std::vector<std::vector<std::uint8_t>>& text,
+                                        const TGlyphSet& set);
+
 // What starts the display, for the other sketch writers: the comment lines on the library and its wiring
 // with the includes, the display object, and setup()'s statements that start the display (indented, ending
 // in a blank line); with height 10, in the 5 x 10 font on one line.

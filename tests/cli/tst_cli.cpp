@@ -189,6 +189,55 @@ void TestCli::commands_data() {
                "glyphkiln-cli: error: --text: line 1: column 3 does not fit: the line has 3 characters, "
                "the display 2 columns\n")
         << QString() << QString();
+    QTest::newRow("convert --text: the arrays with the letters the text needs, and the lines that show it")
+        << QStringList{"convert", "heart.ino", "--text", "Łódź 5°C"} << QByteArray() << 0
+        << QByteArray("byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};\n"
+                      "byte u0141[8] = {8, 8, 10, 12, 24, 8, 15, 0};\n"
+                      "byte u00f3[8] = {2, 4, 14, 17, 17, 17, 14, 0};\n"
+                      "byte u017a[8] = {2, 4, 31, 2, 4, 8, 31, 0};\n\n"
+                      "// The text, in setup() after lcd.begin(): each array into its slot, then the lines.\n"
+                      "//   lcd.createChar(0, heart);\n//   lcd.createChar(1, u0141);\n"
+                      "//   lcd.createChar(2, u00f3);\n//   lcd.createChar(3, u017a);\n"
+                      "//   lcd.setCursor(0, 0);\n//   lcd.write(byte(1)); // u0141 (Ł)\n"
+                      "//   lcd.write(byte(2)); // u00f3 (ó)\n//   lcd.print(\"d\");\n"
+                      "//   lcd.write(byte(3)); // u017a (ź)\n//   lcd.print(\" 5\");\n"
+                      "//   lcd.write(byte(223));\n//   lcd.print(\"C\");\n")
+        << QByteArray() << QString() << QString();
+    QTest::newRow("convert --text --fallback: the least frequent letters as the ROM's, said")
+        << QStringList{"convert", "heart.ino", "--text", "ąćęłńóśźż", "--fallback", "-o", "o.c"}
+        << QByteArray() << 0 << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: warning: --fallback: ż as z\nglyphkiln-cli: warning: --fallback: ź as z\n")
+        << QString() << QString("o.c");
+    QTest::newRow("convert --text: more letters than slots, nothing written")
+        << QStringList{"convert", "heart.ino", "--text", "ąćęłńóśźż", "-o", "o.c"} << QByteArray() << 1
+        << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: --text: 9 characters the ROM lacks need a slot each, 7 of 8 slots are "
+               "free (your glyphs hold 1): ą ć ę ł ń ó ś ź ż; each could be shown as a ROM character: ą as "
+               "a, ć as c, ę as e, ł as l (2 dots differ), ń as n, ó as o, ś as s, ź as z, ż as z; "
+               "--fallback does so for the least frequent until the rest fit\n")
+        << QString() << QString();
+    QTest::newRow("sketch --text: bytes that are not UTF-8, nothing written")
+        << QStringList{"sketch", "heart.ino", "--library", "liquidcrystal", "-o", "s.ino"} << QByteArray()
+        << 1 << QByteArray()
+        << QByteArray("glyphkiln-cli: error: --text: line 1: column 2: byte 0xFF is not UTF-8 (write \\xNN "
+                      "for a code)\n")
+        << QString("--text \"$(printf 'a\\377')\"") << QString();
+    QTest::newRow("render --text: a character with no pattern anywhere")
+        << QStringList{"render", "heart.ino", "--text", "ok 😀", "-o", "t.png"} << QByteArray() << 1
+        << QByteArray()
+        << QByteArray(
+               "glyphkiln-cli: error: --text: line 1: column 4: '😀' (U+1F600) is not in ROM A00, in no "
+               "glyph of yours and not among the built-in letters: draw it in a glyph file as 'glyph NAME "
+               "😀'\n")
+        << QString() << QString();
+    QTest::newRow("show --text: a glyph file that draws a character twice")
+        << QStringList{"show", "-", "--text", "ż"}
+        << QByteArray("glyph a ż\n" + kBarRows + "glyph b U+017C\n" + kBarRows) << 1 << QByteArray()
+        << QByteArray(
+               "<stdin>:10:9: error: 'U+017C' is drawn by 'a' (line 1) already: a character has one glyph\n")
+        << QString() << QString();
     QTest::newRow("show side by side, ascii, wrapped at the width")
         << QStringList{"show", "--ascii", "--width", "12", "heart.ino", "bar.glyphs", "-"}
         << QByteArray(kBarGlyphs) << 0

@@ -20,6 +20,7 @@ private slots:
     void errors();
     void canonicalFormIsStable();
     void sniffing();
+    void glyphsSayWhatTheyDraw();
 };
 
 void TestGlyphFile::tolerantReading_data() {
@@ -67,6 +68,11 @@ void TestGlyphFile::errors_data() {
                                     << "duplicate name 'a': first used on line 1";
     QTest::newRow("not an identifier") << QByteArray("glyph my heart\n.....\n") + rows7 << "1:7e"
                                        << "'my heart' is not a C identifier";
+    QTest::newRow("two words after the name") << QByteArray("glyph z dot\n.....\n") + rows7 << "1:7e"
+                                              << "'z dot' is not a C identifier";
+    QTest::newRow("a character drawn twice")
+        << QByteArray("glyph a \xc5\xbc\n.....\n") + rows7 + "glyph b U+017c\n.....\n" + rows7 << "10:9e"
+        << "'U+017c' is drawn by 'a' (line 1) already";
     QTest::newRow("keyword") << QByteArray("glyph while\n.....\n") + rows7 << "1:7e"
                              << "'while' is a C/C++ keyword";
     QTest::newRow("no name") << QByteArray("glyph\n.....\n") + rows7 << "1:6e"
@@ -115,6 +121,27 @@ void TestGlyphFile::sniffing() {
     QCOMPARE(GlyphFileStart("; c\nglyph a\n", false), std::optional<bool>(true));
     QCOMPARE(GlyphFileStart("; c\nbyte x\n", false), std::optional<bool>(false));
     QCOMPARE(GlyphFileStart("; c\n", true), std::optional<bool>(false));
+}
+
+// After the name, the character a glyph draws, as itself or by number; written back as itself, a
+// combining mark by number.
+void TestGlyphFile::glyphsSayWhatTheyDraw() {
+    const QByteArray rows = ".....\n.....\n.....\n.....\n.....\n.....\n.....\n#####\n";
+    const auto read = ReadGlyphFile(("glyph z_dot \xc5\xbc\n" + rows + "glyph acute U+0301\n" + rows +
+                                     "glyph plain\n" + rows + "glyph smile\tu+1F600\n" + rows)
+                                        .toStdString(),
+                                    "a");
+    QCOMPARE(DiagnosticPlaces(read.Diagnostics), QString());
+    QCOMPARE(read.Set.Glyphs.size(), std::size_t(4));
+    QCOMPARE(read.Set.Glyphs[0].Draws, U'\u017C');
+    QCOMPARE(read.Set.Glyphs[1].Draws, U'\u0301');
+    QCOMPARE(read.Set.Glyphs[2].Draws, char32_t(0));
+    QCOMPARE(read.Set.Glyphs[3].Draws, U'\U0001F600');
+    const std::string written = WriteGlyphFile(read.Set);
+    QVERIFY(written.find("glyph z_dot \xc5\xbc\n") != std::string::npos);
+    QVERIFY(written.find("glyph acute U+0301\n") != std::string::npos);
+    QVERIFY(written.find("glyph plain\n") != std::string::npos);
+    QVERIFY(SameGlyphs(ReadGlyphFile(written, "b").Set, read.Set));
 }
 
 QTEST_APPLESS_MAIN(TestGlyphFile)

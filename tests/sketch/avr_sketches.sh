@@ -17,7 +17,9 @@
 #                                              RAM, display RAM and font are checked, a sketch without
 #                                              its begin() or its setCursor() must be caught, text
 #                                              printed after clear() must land on the display, and
-#                                              a sketch --text line must fill display RAM with its codes
+#                                              a sketch --text line must fill display RAM with its codes,
+#                                              and lines in Polish, German, Russian and Greek load their
+#                                              letters into character RAM
 #
 # WORK holds the compiled core (shared between the tests, built once under a lock) and each test's files.
 # Exits 77 (skipped) with the missing package named when a tool is not installed.
@@ -274,6 +276,27 @@ simulate)
   else
     fail "$name: display RAM does not hold the text's codes"
   fi
+  # Text in four languages beside one glyph: the letters the ROM lacks are loaded into the slots after it
+  # and written by their codes, the rest (ö, Greek α μ ρ σ ε, Cyrillic р е and the ones shaped as Latin
+  # letters) are the ROM's own codes. The letters' bytes were checked against the pictures of
+  # glyphkiln-cli render; the codes were written out by hand from ROM A00's table.
+  heart=000a1f1f0e040000
+  for language in \
+    "polish|Zażółć gęślą|5a 61 01 02 03 04 20 67 05 06 6c 07|04001f0204081f00 02040e1111110e00 0c04060c04040e00 02040e1010110e00 00000e111f100e03 02040e100e011e00 00000e010f110f03" \
+    "german|Größe Äpfel Übel|47 72 ef 01 65 20 02 70 66 65 6c 20 03 62 65 6c|0c12121412111600 0a0e11111f111100 0a11111111110e00" \
+    "russian|Привет, мир!|01 70 02 03 65 04 2c 20 05 02 70 21|1f11111111111100 0000111315191100 00001e111e111e00 00001f0404040400 0000111b15111100" \
+    "greek|Καλημέρα κόσμε|4b e0 01 02 e4 03 e6 e0 20 04 05 e5 e4 e3|100808040a111100 0000161911110100 02040e100c110e00 0000121418141200 02040e1111110e00"; do
+    IFS='|' read -r name text codes letters <<<"$language"
+    name=text-$name
+    if "$cli" sketch "$here/fixtures/heart.glyphs" --library liquidcrystal --text "$text" -o "$dir/$name.ino" &&
+      compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
+      avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+      "$lcd_sim" "$dir/$name.elf" 2 8 "$heart${letters// /}" "${codes// /}" >"$dir/$name.sim.log"; then
+      echo "on the simulated controller: $name"
+    else
+      fail "$name: character RAM or display RAM does not hold the text's letters and codes"
+    fi
+  done
   # The two ordering mistakes, made in a generated sketch, must show on the simulated controller: without
   # begin(16, 2) the display stays on the constructor's one line.
   for mistake in "no-cursor|/lcd.setCursor(0, 0);/d" "no-begin|/lcd.begin(16, 2);/d"; do
