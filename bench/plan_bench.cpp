@@ -1,4 +1,5 @@
-// Planning a program's screens: 100 screens of 20 x 4 in five languages laid out and planned for the
+// Planning a program's screens: 100 screens of 20 x 4 in five languages (20 a language, as a menu in each)
+// laid out and planned for the
 // order listed and for any order, timed (median of 7, no start-up), with the bytes each change of screen
 // puts on the bus against reloading every character.
 #include "plan/ScreensPlan.h"
@@ -45,7 +46,7 @@ TScreensFile Screens(int count) {
         screen.Name = "screen " + std::to_string(s + 1);
         screen.Line = s + 1;
         for (int l = 0; l < 4; ++l) {
-            screen.Lines.push_back(Line(kWords[static_cast<std::size_t>(s) % kWords.size()], seed));
+            screen.Lines.push_back(Line(kWords[static_cast<std::size_t>(s / 20) % kWords.size()], seed));
             screen.LineNumbers.push_back(s + 1);
         }
         file.Screens.push_back(screen);

@@ -1,6 +1,6 @@
-// What several rules read off a display's calls the same way: the array a createChar is given, a slot as
-// the library keeps it, the loop around a call, an argument's text, the strings a print is given, and
-// whether a library fact holds for the display.
+// What several rules read off a display's calls the same way: the array a createChar is given, the loop
+// around a call, an argument's text, the strings a print is given, and whether a library fact holds for the
+// display.
 #pragma once
 
 #include "check/Report.h"

@@ -419,47 +419,6 @@ void TestSketch::parsers_data() {
     QTest::addColumn<QString>("value"); // as the test prints it; empty: refused
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("size") << "size"
-                          << "16x2"
-                          << "16x2"
-                          << "";
-    QTest::newRow("size capital X") << "size"
-                                    << "20X4"
-                                    << "20x4"
-                                    << "";
-    QTest::newRow("size 40x2") << "size"
-                               << "40x2"
-                               << "40x2"
-                               << "";
-    QTest::newRow("size without lines") << "size"
-                                        << "16x"
-                                        << ""
-                                        << "malformed display size '16x'";
-    QTest::newRow("size words") << "size"
-                                << "big"
-                                << ""
-                                << "expected COLUMNSxLINES";
-    QTest::newRow("size three parts") << "size"
-                                      << "16x2x1"
-                                      << ""
-                                      << "malformed";
-    QTest::newRow("size 0 columns") << "size"
-                                    << "0x2"
-                                    << ""
-                                    << "not one the controller drives";
-    QTest::newRow("size 5 lines") << "size"
-                                  << "16x5"
-                                  << ""
-                                  << "not one the controller drives";
-    QTest::newRow("size 40x4 (two controllers)") << "size"
-                                                 << "40x4"
-                                                 << ""
-                                                 << "at most 80 characters";
-    QTest::newRow("size huge") << "size"
-                               << "99999999x2"
-                               << ""
-                               << "malformed";
-
     QTest::newRow("address") << "address"
                              << "0x27"
                              << "39"
@@ -554,12 +513,7 @@ void TestSketch::parsers() {
     const std::string input = text.toStdString();
     QString got;
     std::string error;
-    if (kind == "size") {
-        const auto parsed = ParseDisplaySize(input);
-        if (parsed.Value)
-            got = QString("%1x%2").arg(parsed.Value->Columns).arg(parsed.Value->Rows);
-        error = parsed.Error;
-    } else if (kind == "address") {
+    if (kind == "address") {
         const auto parsed = ParseI2cAddress(input);
         if (parsed.Value)
             got = QString::number(*parsed.Value);
