@@ -156,8 +156,8 @@ int RomCodeOfPattern(const std::vector<std::uint8_t>& rows, TCharacterRom rom, i
     if (!table) {
         table.emplace();
         for (int i = 0; i < 0xF0; ++i) {
-            const int code = (i + 0x20) & 0xFF;
-            if (code >= 0x10 && RomHasCode(rom, static_cast<std::uint8_t>(code)))
+            const int code = i < 0xE0 ? 0x20 + i : 0x10 + (i - 0xE0);
+            if (RomHasCode(rom, static_cast<std::uint8_t>(code)))
                 table->emplace(RomGlyph(rom, static_cast<std::uint8_t>(code), height).Rows, code);
         }
     }

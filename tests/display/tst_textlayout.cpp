@@ -46,6 +46,7 @@ class TestTextLayout : public QObject {
     Q_OBJECT
 private slots:
     void supplementFilesRead();
+    void everyRomPatternIsFound();
     void everyLetterHasAPattern();
     void composedAsTheDataSheetDraws();
     void layout_data();
@@ -69,6 +70,26 @@ void TestTextLayout::supplementFilesRead() {
             QVERIFY2(glyph.Draws != 0, glyph.Name.c_str());
             if (part != "marks")
                 QVERIFY2(seen.insert(glyph.Draws).second, glyph.Name.c_str());
+        }
+    }
+}
+
+// A pattern equal to one of the ROM's is shown by its code: every pattern each ROM fills, at both heights,
+// is found again (by a code that shows the same dots, since some patterns repeat).
+void TestTextLayout::everyRomPatternIsFound() {
+    for (const auto rom : {TCharacterRom::A00, TCharacterRom::A02}) {
+        for (const int height : {kShortGlyphRows, kTallGlyphRows}) {
+            for (int code = 0x10; code <= 0xFF; ++code) {
+                const auto c = static_cast<std::uint8_t>(code);
+                if (!RomHasCode(rom, c))
+                    continue;
+                const auto rows = RomGlyph(rom, c, height).Rows;
+                const int found = RomCodeOfPattern(rows, rom, height);
+                QVERIFY2(
+                    found >= 0 && RomGlyph(rom, static_cast<std::uint8_t>(found), height).Rows == rows,
+                    qPrintable(QString::asprintf("%s 0x%02x, height %d",
+                                                 rom == TCharacterRom::A00 ? "A00" : "A02", code, height)));
+            }
         }
     }
 }
