@@ -94,7 +94,7 @@ void TestTextLayout::everyRomPatternIsFound() {
     }
 }
 
-// Every letter of Latin-1 and Latin Extended-A, modern Greek and the Cyrillic of Russian, Ukrainian,
+// Every letter of Latin-1 and Latin Extended-A (and Romanian's comma letters), modern Greek and the Cyrillic of Russian, Ukrainian,
 // Belarusian, Bulgarian, Serbian and Macedonian, and the signs printed beside numbers, has a pattern on
 // either ROM: the ROM's own, or the supplement's, 8 rows.
 void TestTextLayout::everyLetterHasAPattern() {
@@ -104,6 +104,8 @@ void TestTextLayout::everyLetterHasAPattern() {
             characters += c;
     };
     range(U'\u00C0', U'\u017F');
+    range(U'\u0218', U'\u021B'); // Romanian's Ș ș Ț ț, with the comma below
+    characters += U"ẞ";
     range(U'\u0386', U'\u0386');
     range(U'\u0388', U'\u038A');
     range(U'\u038C', U'\u038C');
