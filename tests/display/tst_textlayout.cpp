@@ -94,9 +94,9 @@ void TestTextLayout::everyRomPatternIsFound() {
     }
 }
 
-// Every letter of Latin-1 and Latin Extended-A (and Romanian's comma letters), modern Greek and the Cyrillic of Russian, Ukrainian,
-// Belarusian, Bulgarian, Serbian and Macedonian, and the signs printed beside numbers, has a pattern on
-// either ROM: the ROM's own, or the supplement's, 8 rows.
+// Every letter of Latin-1 and Latin Extended-A (and Romanian's comma letters), modern Greek and the Cyrillic
+// of Russian, Ukrainian, Belarusian, Bulgarian, Serbian and Macedonian, and the signs printed beside numbers,
+// has a pattern on either ROM: the ROM's own, or the supplement's, 8 rows.
 void TestTextLayout::everyLetterHasAPattern() {
     std::u32string characters;
     const auto range = [&](char32_t first, char32_t last) {
