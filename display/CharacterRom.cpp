@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-// Generated from glyphs/rom/*.glyphs (CharacterRomText.cpp in the build folder).
+// Generated from display/rom/**.glyphs (CharacterRomText.cpp in the build folder).
 std::string_view CharacterRomFileText(std::string_view name);
 
 namespace {

@@ -1,5 +1,5 @@
 // The controller's character generator ROMs A00 and A02: the pattern the display shows for each code. The
-// data sheet's tables are kept as glyph files in glyphs/rom/ and built into the program as text.
+// data sheet's tables are kept as glyph files in display/rom/ and built into the program as text.
 #pragma once
 
 #include "display/DisplayText.h"

@@ -1,6 +1,7 @@
 #include "display/TextLayout.h"
 
 #include "base/Utf8.h"
+#include "csource/Literals.h"
 #include "display/CharacterRom.h"
 #include "display/Controller.h"
 #include "display/Supplement.h"
@@ -80,38 +81,25 @@ TFallback FallbackFor(const TLetter& letter, TCharacterRom rom, int height) {
     }
     TFallback best;
     for (const auto& entry : NamedRomCharacters(rom)) {
-        const auto rom_rows = RomGlyph(rom, entry.Code, height).Rows;
+        const auto romRows = RomGlyph(rom, entry.Code, height).Rows;
         int dots = 0;
-        for (std::size_t r = 0; r < rom_rows.size(); ++r)
-            dots += std::popcount(static_cast<unsigned>(rom_rows[r] ^ letter.Rows[r]));
+        for (std::size_t r = 0; r < romRows.size(); ++r)
+            dots += std::popcount(static_cast<unsigned>(romRows[r] ^ letter.Rows[r]));
         if (best.Code < 0 || dots < best.DotsDiffering)
             best = {entry.Unicode, entry.Code, dots};
     }
     return best;
 }
 
-// "ż as z", "ł as l (2 dots differ)", "Ж as ж \xe6 (9 dots differ)".
+// "ż as z", "ł as l (2 dots differ)", "Ω as Ω \xf4 (1 dot differs)".
 std::string FallbackText(const TLetter& letter, const TFallback& fallback) {
     std::string text = Utf8(letter.Character) + " as " + Utf8(fallback.Character);
     if (fallback.Character > 0x7E)
         text += " " + Escape(fallback.Code);
     if (fallback.DotsDiffering > 0)
-        text += " (" + std::to_string(fallback.DotsDiffering) + " dots differ)";
+        text += " (" + std::to_string(fallback.DotsDiffering) +
+                (fallback.DotsDiffering == 1 ? " dot differs)" : " dots differ)");
     return text;
-}
-
-std::optional<std::uint32_t> HexValue(std::string_view digits) {
-    std::uint32_t value = 0;
-    for (const char c : digits) {
-        const int digit = c >= '0' && c <= '9'   ? c - '0'
-                          : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                          : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : -1;
-        if (digit < 0)
-            return std::nullopt;
-        value = value * 16 + static_cast<std::uint32_t>(digit);
-    }
-    return value;
 }
 
 // The ROM code of a supplement pattern: the ROM's own pattern where it equals it; on A02 also the ASCII
@@ -143,7 +131,7 @@ char32_t GlyphCharacter(const TGlyph& glyph) {
     const std::string_view digits = std::string_view(name).substr(u + 1);
     if (digits.size() < 4 || digits.size() > 6)
         return 0;
-    const auto value = HexValue(digits);
+    const auto value = DigitsValue(digits, 16);
     if (!value || *value < 0x20 || *value > 0x10FFFF || (*value >= 0xD800 && *value <= 0xDFFF))
         return 0;
     return static_cast<char32_t>(*value);
@@ -156,8 +144,8 @@ int RomCodeOfPattern(const std::vector<std::uint8_t>& rows, TCharacterRom rom, i
     if (!table) {
         table.emplace();
         for (int i = 0; i < 0xF0; ++i) {
-            const int code = (i + 0x20) & 0xFF;
-            if (code >= 0x10 && RomHasCode(rom, static_cast<std::uint8_t>(code)))
+            const int code = i < 0xE0 ? 0x20 + i : 0x10 + (i - 0xE0);
+            if (RomHasCode(rom, static_cast<std::uint8_t>(code)))
                 table->emplace(RomGlyph(rom, static_cast<std::uint8_t>(code), height).Rows, code);
         }
     }

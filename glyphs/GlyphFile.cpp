@@ -2,6 +2,7 @@
 
 #include "base/Printable.h"
 #include "base/Utf8.h"
+#include "csource/Literals.h"
 #include "glyphs/Names.h"
 
 #include <map>
@@ -38,20 +39,11 @@ std::string_view CharacterAt(std::string_view line, std::size_t at) {
 // "U+017C" (4 to 6 hex digits) or one UTF-8 character: the character a glyph says it draws; nullopt for
 // anything else, control characters and surrogates included.
 std::optional<char32_t> ClaimedCharacter(std::string_view text) {
-    if (text.size() >= 6 && (text[0] == 'U' || text[0] == 'u') && text[1] == '+' && text.size() <= 8) {
-        char32_t value = 0;
-        for (const char c : text.substr(2)) {
-            const int digit = c >= '0' && c <= '9'   ? c - '0'
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-            if (digit < 0)
-                return std::nullopt;
-            value = value * 16 + static_cast<char32_t>(digit);
-        }
-        if (value < 0x20 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    if (text.size() >= 6 && text.size() <= 8 && (text[0] == 'U' || text[0] == 'u') && text[1] == '+') {
+        const auto value = DigitsValue(text.substr(2), 16);
+        if (!value || *value < 0x20 || *value > 0x10FFFF || (*value >= 0xD800 && *value <= 0xDFFF))
             return std::nullopt;
-        return value;
+        return static_cast<char32_t>(*value);
     }
     const auto decoded = DecodeUtf8(text, 0);
     if (!decoded || decoded->second != text.size() || decoded->first < 0x21 || decoded->first == 0x7F)

@@ -46,6 +46,8 @@ class TestTextLayout : public QObject {
     Q_OBJECT
 private slots:
     void supplementFilesRead();
+    void everyRomPatternIsFound();
+    void everyLetterHasAPattern();
     void composedAsTheDataSheetDraws();
     void layout_data();
     void layout();
@@ -70,6 +72,59 @@ void TestTextLayout::supplementFilesRead() {
                 QVERIFY2(seen.insert(glyph.Draws).second, glyph.Name.c_str());
         }
     }
+}
+
+// A pattern equal to one of the ROM's is shown by its code: every pattern each ROM fills, at both heights,
+// is found again (by a code that shows the same dots, since some patterns repeat).
+void TestTextLayout::everyRomPatternIsFound() {
+    for (const auto rom : {TCharacterRom::A00, TCharacterRom::A02}) {
+        for (const int height : {kShortGlyphRows, kTallGlyphRows}) {
+            for (int code = 0x10; code <= 0xFF; ++code) {
+                const auto c = static_cast<std::uint8_t>(code);
+                if (!RomHasCode(rom, c))
+                    continue;
+                const auto rows = RomGlyph(rom, c, height).Rows;
+                const int found = RomCodeOfPattern(rows, rom, height);
+                QVERIFY2(
+                    found >= 0 && RomGlyph(rom, static_cast<std::uint8_t>(found), height).Rows == rows,
+                    qPrintable(QString::asprintf("%s 0x%02x, height %d",
+                                                 rom == TCharacterRom::A00 ? "A00" : "A02", code, height)));
+            }
+        }
+    }
+}
+
+// Every letter of Latin-1 and Latin Extended-A (and Romanian's comma letters), modern Greek and the Cyrillic
+// of Russian, Ukrainian, Belarusian, Bulgarian, Serbian and Macedonian, and the signs printed beside numbers,
+// has a pattern on either ROM: the ROM's own, or the supplement's, 8 rows.
+void TestTextLayout::everyLetterHasAPattern() {
+    std::u32string characters;
+    const auto range = [&](char32_t first, char32_t last) {
+        for (char32_t c = first; c <= last; ++c)
+            characters += c;
+    };
+    range(U'\u00C0', U'\u017F');
+    range(U'\u0218', U'\u021B'); // Romanian's Ș ș Ț ț, with the comma below
+    characters += U"ẞ";
+    range(U'\u0386', U'\u0386');
+    range(U'\u0388', U'\u038A');
+    range(U'\u038C', U'\u038C');
+    range(U'\u038E', U'\u03A1');
+    range(U'\u03A3', U'\u03CE');
+    range(U'\u0400', U'\u045F');
+    range(U'\u0490', U'\u0491');
+    characters += U"°±µ²³€£¥¢§©®™½¼¾×÷•…‰←↑→↓↔♥♪✓✗⏎«»„“”‘’¡¿≤≥≠≈℃";
+    QStringList missing;
+    for (const char32_t c : characters) {
+        for (const auto rom : {TCharacterRom::A00, TCharacterRom::A02}) {
+            if (RomCodeOf(c, rom) >= 0)
+                continue;
+            const auto pattern = SupplementPattern(c, rom);
+            if (!pattern || pattern->Rows.size() != std::size_t(kShortGlyphRows))
+                missing << QString::fromUcs4(&c, 1) + (rom == TCharacterRom::A00 ? " (A00)" : " (A02)");
+        }
+    }
+    QCOMPARE(missing.join(", "), QString());
 }
 
 // ROM A02's own letters with marks, composed from its base letters and the supplement's marks by Unicode's
