@@ -10,6 +10,7 @@
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
 #include "live/LiveProtocol.h"
+#include "live/LiveScreen.h"
 
 #include <CLI/CLI.hpp>
 #include <QtCore/QCoreApplication>
@@ -60,12 +61,6 @@ struct TLiveArguments {
     std::string Lines;
     double Wait = 5;
     bool Verbose = false;
-};
-
-// What the display is to show: a character per slot (a 5 x 10 one at even slots) and the codes of each line.
-struct TScreen {
-    std::vector<std::vector<std::uint8_t>> Slots; // kCharacterSlots entries; empty for an unused slot
-    std::vector<std::vector<std::uint8_t>> Lines;
 };
 
 // A file's identity and content stamp: a rename-save gives a new inode, an in-place save a new time or size.
@@ -129,8 +124,8 @@ private:
     int Greet();
     TSent Send(const TLiveFrame& frame);
     TSent SendAll();
-    TSent Update(const TScreen& wanted);
-    bool MakeScreen(TScreen& screen) const;
+    TSent Update(const TLiveScreen& wanted);
+    bool MakeScreen(TLiveScreen& screen) const;
     bool TakeGlyphs(const TGlyphSet& set);
     void AddDeclarations(const std::string& text, const std::string& from);
     int Follow();
@@ -143,7 +138,7 @@ private:
     std::uint8_t sequence_ = 0;
     std::vector<TGlyph> glyphs_; // in slot order
     std::vector<TTransform> transforms_;
-    TScreen shown_;           // what the board shows, as far as its acknowledgements tell
+    TLiveScreen shown_;       // what the board shows, as far as its acknowledgements tell
     bool shownKnown_ = false; // false after a reset: everything goes again
     int changes_ = 0;         // characters and lines sent by the last update, for --verbose
 };
@@ -248,91 +243,50 @@ TLiveSession::TSent TLiveSession::Send(const TLiveFrame& frame) {
     }
 }
 
-bool TLiveSession::MakeScreen(TScreen& screen) const {
-    screen.Slots.assign(kCharacterSlots, {});
-    const int step = greeting_.Height == kTallGlyphRows ? 2 : 1;
-    std::vector<std::uint8_t> codes;
-    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
-        auto rows = glyphs_[i].Rows;
-        rows.resize(static_cast<std::size_t>(greeting_.Height), 0);
-        screen.Slots[i * static_cast<std::size_t>(step)] = rows;
-        codes.push_back(static_cast<std::uint8_t>(i * static_cast<std::size_t>(step)));
-    }
-    screen.Lines.assign(static_cast<std::size_t>(greeting_.Lines), {});
-    if (!arguments_.Text.empty()) {
-        auto text =
-            ScreenText(arguments_.Text, RomOption(arguments_.Rom), greeting_.Columns, greeting_.Lines);
-        if (text.Error.empty())
-            text.Error = CheckCustomCodes(text, glyphs_.size(), greeting_.Height == kTallGlyphRows);
-        if (!text.Error.empty()) {
-            context_.Error("--text: " + text.Error);
-            return false;
-        }
-        for (std::size_t line = 0; line < text.Lines.size() && line < screen.Lines.size(); ++line)
-            screen.Lines[line] = std::move(text.Lines[line]);
+bool TLiveSession::MakeScreen(TLiveScreen& screen) const {
+    std::vector<std::vector<std::uint8_t>> characters;
+    for (const auto& glyph : glyphs_)
+        characters.push_back(glyph.Rows);
+    screen = LiveScreenOf(characters, greeting_.Height, greeting_.Columns, greeting_.Lines);
+    if (arguments_.Text.empty())
         return true;
+    auto text = ScreenText(arguments_.Text, RomOption(arguments_.Rom), greeting_.Columns, greeting_.Lines);
+    if (text.Error.empty())
+        text.Error = CheckCustomCodes(text, glyphs_.size(), greeting_.Height == kTallGlyphRows);
+    if (!text.Error.empty()) {
+        context_.Error("--text: " + text.Error);
+        return false;
     }
-    // Every character in order, line after line.
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const auto line = i / static_cast<std::size_t>(greeting_.Columns);
-        if (line < screen.Lines.size())
-            screen.Lines[line].push_back(codes[i]);
-    }
+    for (std::size_t line = 0; line < screen.Lines.size(); ++line)
+        screen.Lines[line] =
+            line < text.Lines.size() ? std::move(text.Lines[line]) : std::vector<std::uint8_t>{};
     return true;
 }
 
-TLiveSession::TSent TLiveSession::Update(const TScreen& wanted) {
+TLiveSession::TSent TLiveSession::Update(const TLiveScreen& wanted) {
     changes_ = 0;
-    if (!shownKnown_) {
-        if (const auto sent = Send(LiveClear(NextSequence())); sent != TSent::Ok)
-            return sent;
-        shown_.Slots.assign(kCharacterSlots, {});
-        shown_.Lines.assign(wanted.Lines.size(), {});
-        shownKnown_ = true;
-    }
-    // Changed characters in slots that follow one another share a frame.
-    const std::size_t step = greeting_.Height == kTallGlyphRows ? 2 : 1;
-    const auto perFrame = static_cast<std::size_t>(LiveCharactersPerLoad(greeting_.Height));
-    for (std::size_t slot = 0; slot < wanted.Slots.size(); slot += step) {
-        std::vector<std::vector<std::uint8_t>> run;
-        for (std::size_t next = slot; next < wanted.Slots.size() && run.size() < perFrame; next += step) {
-            if (wanted.Slots[next].empty() || wanted.Slots[next] == shown_.Slots[next])
-                break;
-            run.push_back(wanted.Slots[next]);
-        }
-        if (run.empty())
-            continue;
-        if (const auto sent = Send(LiveLoad(NextSequence(), static_cast<int>(slot), run));
-            sent != TSent::Ok) {
+    std::optional<TLiveScreen> known;
+    if (shownKnown_)
+        known = shown_;
+    else
+        shown_ = TLiveScreen{{}, std::vector<std::vector<std::uint8_t>>(wanted.Lines.size())};
+    for (const auto& step : LiveUpdateSteps(known, wanted, greeting_.Height)) {
+        if (const auto sent = Send(LiveStepFrame(step, NextSequence())); sent != TSent::Ok) {
             shownKnown_ = false;
             return sent;
         }
-        for (std::size_t i = 0; i < run.size(); ++i)
-            shown_.Slots[slot + i * step] = run[i];
-        changes_ += static_cast<int>(run.size());
-        slot += (run.size() - 1) * step;
-    }
-    for (std::size_t line = 0; line < wanted.Lines.size(); ++line) {
-        if (wanted.Lines[line] == shown_.Lines[line])
-            continue;
-        // Spaces cover what a longer line before left.
-        auto codes = wanted.Lines[line];
-        if (shown_.Lines[line].size() > codes.size())
-            codes.resize(shown_.Lines[line].size(), ' ');
-        if (const auto sent = Send(LiveWrite(NextSequence(), static_cast<int>(line), 0, codes));
-            sent != TSent::Ok) {
-            shownKnown_ = false;
-            return sent;
-        }
-        shown_.Lines[line] = wanted.Lines[line];
-        ++changes_;
+        ApplyLiveStep(shown_, step, greeting_.Height);
+        shownKnown_ = shownKnown_ || step.Kind == TLiveStep::TKind::Clear;
+        changes_ += step.Kind == TLiveStep::TKind::Load    ? static_cast<int>(step.Characters.size())
+                    : step.Kind == TLiveStep::TKind::Write ? 1
+                                                           : 0;
     }
     return TSent::Ok;
 }
 
 TLiveSession::TSent TLiveSession::SendAll() {
     shownKnown_ = false;
-    TScreen wanted;
+    TLiveScreen wanted;
     if (!MakeScreen(wanted))
         return TSent::Failed;
     return Update(wanted);
@@ -439,7 +393,7 @@ int TLiveSession::Follow() {
                                            : "standard input") +
         " on '" + Port() + "'; Ctrl+C ends");
     while (!gStopRequested) {
-        TScreen wanted;
+        TLiveScreen wanted;
         bool changed = false;
         double detected = 0;
         if (link_.Gone()) {
@@ -600,10 +554,6 @@ int RunLive(const TLiveArguments& arguments, TCliContext& context) {
     }
     if (!arguments.Lines.empty() && arguments.Lines != "-") {
         context.Error("--lines reads standard input only: --lines -");
-        return kExitUsage;
-    }
-    if (arguments.Rom != "a00" && arguments.Rom != "a02") {
-        context.Error("unknown character ROM '" + arguments.Rom + "' (expected a00, a02)");
         return kExitUsage;
     }
     int argc = 1;

@@ -79,6 +79,10 @@ expect "shown" 0 "2 character(s) on the 16 x 2 display" -- "$tmp/two.glyphs" --p
 heart=000a1f1f0e040000
 [[ $(grep '^cgram' "$log" | tail -n 1) == "cgram $heart$heart"* && $(grep -c '^W ' "$log") == 1 ]] ||
   fail "the board got: $(cat "$log")"
+# --rom as show and render take it, in capitals too (é is 0xE9 in A02); an unknown ROM is a usage error.
+expect "--rom A02" 0 "2 character(s) on the 16 x 2 display" -- "$tmp/two.glyphs" --port "$link" --rom A02 --text 'é\1'
+grep -q '^W [0-9]* 0000e901$' "$log" || fail "--rom A02: the board got $(grep '^W' "$log" | tail -n 1)"
+expect "--rom of no ROM" 2 "unknown ROM 'a01'" -- "$tmp/two.glyphs" --port "$link" --rom a01
 
 # Busy: the port held by a watching live, then asked for by another.
 "$cli" live "$tmp/two.glyphs" --port "$link" --watch 2>"$tmp/holder.log" &
