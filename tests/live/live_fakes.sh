@@ -69,7 +69,7 @@ fake chatter
 expect "another sketch" 1 "answers, but not as glyphkiln's live sketch" -- "$tmp/two.glyphs" --port "$link" --wait 1
 
 fake version
-expect "another version" 1 "speaks protocol version 9, this glyphkiln-cli version 1" -- "$tmp/two.glyphs" --port "$link"
+expect "another version" 1 "speaks protocol version 9, this glyphkiln-cli version 2" -- "$tmp/two.glyphs" --port "$link"
 grep -q '^L ' "$log" && fail "characters were sent to a board of another version"
 
 fake board

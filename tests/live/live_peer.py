@@ -2,7 +2,7 @@
 """The other end of glyphkiln-cli live's serial line, on ptys this script opens itself (no device file).
 
   live_peer.py fake MODE LINK LOG   a board on a new pty, reached through the symbolic link LINK:
-      board    a live sketch of protocol version 1 on a 16 x 2 display: greets, acknowledges
+      board    a live sketch of protocol version 2 on a 16 x 2 display: greets, acknowledges
       silent   reads and never answers
       version  greets as protocol version 9
       chatter  another sketch: prints text lines, whatever it is sent
@@ -28,6 +28,12 @@ import time
 import tty
 
 START = 0xA7
+VERSION = 2
+
+
+def greeting(version=VERSION):
+    """A 16 x 2 display of 5 x 8 characters on the pins (LiquidCrystal), answering."""
+    return bytes([version, 16, 2, 8, 0, 0, 0, 0]) + bytes(16)
 
 
 def crc(data):
@@ -110,8 +116,8 @@ def fake(mode, link, log_path):
             if mode in ("silent", "chatter"):
                 continue
             if kind == "H":
-                version = 9 if mode == "version" else 1
-                os.write(master, frame("G", sequence, bytes([version, 16, 2, 8])))
+                version = 9 if mode == "version" else VERSION
+                os.write(master, frame("G", sequence, greeting(version)))
                 greeted = True
                 continue
             if not greeted:
@@ -125,7 +131,7 @@ def fake(mode, link, log_path):
                 rebooted = True
                 greeted = False
                 time.sleep(0.2)
-                os.write(master, frame("G", 0, bytes([1, 16, 2, 8])))
+                os.write(master, frame("G", 0, greeting()))
             if kind == "W" and mode == "vanish" and not vanished:
                 vanished = True
                 time.sleep(0.1)
@@ -194,7 +200,7 @@ def frames(board_path, reset_pid):
         else:
             print("answered as expected: %s (%s)" % (name, got))
 
-    expect("hello", ask(frame("H", 1, b"\x01")), "G")
+    expect("hello", ask(frame("H", 1, bytes([VERSION]))), "G")
     load = bytearray(frame("L", 2, bytes([1]) + bytes([0x1F] * 8)))
     load[7] ^= 0x01
     expect("a bit flipped in a load", ask(bytes(load)), "E", 1)

@@ -2,7 +2,8 @@
  * wires it (RS 12, E 11, D4-D7 on 5, 4, 3, 2; R/W to ground), then checks the controller's character RAM,
  * its display RAM and its font and line settings.
  *
- * Usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]
+ * Usage: lcd_sim [--backpack ADDRESS] FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]
+ *   ADDRESS  the display sits behind a PCF8574 backpack at this I2C address (0x27) instead of the pins
  *   ROWS   display lines the sketch starts (1 or 2), FONT 8 or 10
  *   CGRAM  expected character RAM from address 0, two hex digits a byte
  *   LINE1  expected codes at the start of line 1, two hex digits a byte; the rest of display RAM is blank
@@ -19,18 +20,19 @@
 #include <sim_avr.h>
 #include <sim_elf.h>
 
+#include "Pcf8574Backpack.h"
 #include "UnoLcd.h"
 
 enum { kColumns = 16, kDisplayRam = 128, kCgramInVram = 128, kCgramSize = 64 };
 
-static int ParseHex(const char *text, uint8_t *out, int capacity) {
+static int ParseHex(const char* text, uint8_t* out, int capacity) {
     int count = 0;
     size_t length = strlen(text);
     if (length % 2 != 0)
         return -1;
     for (size_t i = 0; i < length; i += 2) {
         char pair[3] = {text[i], text[i + 1], 0};
-        char *end = NULL;
+        char* end = NULL;
         long value = strtol(pair, &end, 16);
         if (*end != 0 || count == capacity)
             return -1;
@@ -39,8 +41,14 @@ static int ParseHex(const char *text, uint8_t *out, int capacity) {
     return count;
 }
 
-int main(int argc, char **argv) {
-    if (argc != 6 && argc != 7) {
+int main(int argc, char** argv) {
+    int backpack = 0;
+    if (argc > 2 && strcmp(argv[1], "--backpack") == 0) {
+        backpack = BackpackAddress(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
+    if ((argc != 6 && argc != 7) || backpack < 0) {
         fprintf(stderr, "usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]\n");
         return 2;
     }
@@ -52,21 +60,27 @@ int main(int argc, char **argv) {
     int lineCount = ParseHex(argv[5], line, kColumns);
     uint8_t line2[kColumns];
     int line2Count = argc == 7 ? ParseHex(argv[6], line2, kColumns) : 0;
-    if ((rows != 1 && rows != 2) || (font != 8 && font != 10) || cgramCount < 0 || lineCount < 0 || line2Count < 0) {
+    if ((rows != 1 && rows != 2) || (font != 8 && font != 10) || cgramCount < 0 || lineCount < 0 ||
+        line2Count < 0) {
         fprintf(stderr, "lcd_sim: bad arguments\n");
         return 2;
     }
 
-    avr_t *avr = StartUno(argv[1], "lcd_sim");
+    avr_t* avr = StartUno(argv[1], "lcd_sim");
     if (!avr)
         return 2;
 
     hd44780_t lcd;
     hd44780_init(avr, &lcd, kColumns, rows);
-    WireLiquidCrystal(avr, &lcd);
+    static pcf8574_backpack_t pcf8574;
+    if (backpack)
+        BackpackInit(avr, &pcf8574, &lcd, (uint8_t)backpack, NULL);
+    else
+        WireLiquidCrystal(avr, &lcd);
 
-    /* setup() is done well within half a second of simulated time. */
-    const avr_cycle_count_t end = avr->frequency / 2;
+    /* setup() is done well within half a second of simulated time; LiquidCrystal_I2C's begin() waits a
+     * second, and its 5 x 10 sketch starts the display twice. */
+    const avr_cycle_count_t end = avr->frequency / 2 * (backpack ? 6 : 1);
     int state = cpu_Running;
     while (avr->cycle < end && state != cpu_Done && state != cpu_Crashed)
         state = avr_run(avr);
@@ -87,22 +101,26 @@ int main(int argc, char **argv) {
     /* The whole of display RAM: text that lands anywhere but line 1's start is a failure too. */
     for (int i = 0; i < kDisplayRam; ++i) {
         uint8_t shown = lcd.vram[i];
-        uint8_t expected = i < lineCount ? line[i] : i >= 0x40 && i < 0x40 + line2Count ? line2[i - 0x40] : ' ';
+        uint8_t expected = i < lineCount                        ? line[i]
+                           : i >= 0x40 && i < 0x40 + line2Count ? line2[i - 0x40]
+                                                                : ' ';
         if (shown != expected) {
-            fprintf(stderr, "display RAM %02x (line %d, column %d): 0x%02x, expected 0x%02x\n", i, i < 0x40 ? 1 : 2,
-                    i % 0x40 + 1, shown, expected);
+            fprintf(stderr, "display RAM %02x (line %d, column %d): 0x%02x, expected 0x%02x\n", i,
+                    i < 0x40 ? 1 : 2, i % 0x40 + 1, shown, expected);
             ++failures;
         }
     }
     int twoLines = hd44780_get_flag(&lcd, HD44780_FLAG_N);
     int tallFont = hd44780_get_flag(&lcd, HD44780_FLAG_F);
     if (twoLines != (rows == 2) || tallFont != (font == 10)) {
-        fprintf(stderr, "function set: %s, %s font; expected %s, 5 x %d font\n", twoLines ? "2 lines" : "1 line",
-                tallFont ? "5 x 10" : "5 x 8", rows == 2 ? "2 lines" : "1 line", font);
+        fprintf(stderr, "function set: %s, %s font; expected %s, 5 x %d font\n",
+                twoLines ? "2 lines" : "1 line", tallFont ? "5 x 10" : "5 x 8",
+                rows == 2 ? "2 lines" : "1 line", font);
         ++failures;
     }
     if (failures == 0)
-        fprintf(stderr, "lcd_sim: character RAM (%d bytes), display RAM and function set as expected\n", cgramCount);
+        fprintf(stderr, "lcd_sim: character RAM (%d bytes), display RAM and function set as expected\n",
+                cgramCount);
     avr_terminate(avr);
     return failures == 0 ? 0 : 1;
 }
