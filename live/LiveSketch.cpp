@@ -82,6 +82,7 @@ uint8_t frame[4 + kMaxPayload + 2]; // the frame being received, from its start 
 uint8_t received = 0;               // its bytes so far
 unsigned long lastByteAt = 0;
 bool greeted = false;
+uint8_t displayAddress = kAddress; // 0 until the library has found it, where it looks for it
 uint8_t displayState = kNoAnswer;
 int8_t libraryStatus = 0;
 uint8_t answering[16]; // a bit for each I2C address that answered the scan
@@ -117,7 +118,7 @@ void Reply(uint8_t type, uint8_t sequence, const uint8_t *payload, uint8_t lengt
 }
 
 void Greet(uint8_t sequence) {
-  uint8_t greeting[24] = {kVersion, kColumns, kLines, kHeight, kLibrary, kAddress, displayState,
+  uint8_t greeting[24] = {kVersion, kColumns, kLines, kHeight, kLibrary, displayAddress, displayState,
                           (uint8_t)libraryStatus};
   for (uint8_t i = 0; i < 16; ++i)
     greeting[8 + i] = answering[i];
@@ -216,10 +217,10 @@ std::string Start(const TSketchOptions& options, const TSketchDisplayParts& part
   return Wire.endTransmission() == 0;
 }
 
-// Whether the display still answers (nothing to ask where the library found the address itself), and
-// whether the bus timed out on the way.
+// Whether the display still answers at its address (when it has one), and whether the bus timed out on the
+// way.
 uint8_t CheckDisplay() {
-  bool answers = kAddress == 0 || Answers(kAddress);
+  bool answers = displayAddress == 0 || Answers(displayAddress);
   if (Wire.getWireTimeoutFlag()) {
     Wire.clearWireTimeoutFlag();
     return kBusTimedOut;
@@ -252,6 +253,7 @@ void ScanBus() {
                 "  for (uint8_t i = 0; i < 16; ++i)\n"
                 "    answering[i] = 0;\n"
                 "  libraryStatus = 0;\n"
+                "  displayAddress = kAddress;\n"
                 "  displayState = CheckDisplay();\n"
                 "  if (displayState != kDisplayAnswers) {\n"
                 "    ScanBus();\n"
@@ -260,6 +262,18 @@ void ScanBus() {
     }
     text += start;
     if (i2c) {
+        if (options.Library == TLcdLibrary::Hd44780I2Cexp && !options.Address)
+            text +=
+                "  // hd44780_I2Cexp took the first expander that answers from 0x20 to 0x27, then 0x38 to "
+                "0x3F:\n"
+                "  // that one is asked whether it still answers.\n"
+                "  for (uint8_t address = 0x20; libraryStatus == 0 && displayAddress == 0 && address < "
+                "0x40; ++address) {\n"
+                "    if (address == 0x28)\n"
+                "      address = 0x38;\n"
+                "    if (Answers(address))\n"
+                "      displayAddress = address;\n"
+                "  }\n";
         text += options.Library == TLcdLibrary::Hd44780I2Cexp
                     ? "  displayState = libraryStatus != 0 ? kLibraryFailed : CheckDisplay();\n"
                     : "  displayState = CheckDisplay();\n";
