@@ -43,9 +43,13 @@ constexpr int kHelloMs = 300;   // between greetings while the board boots
 constexpr int kWaitingHelloMs = 1000; // between greetings while waiting for a quiet board or its display
 constexpr int kAttempts = 3;          // a frame refused as damaged is sent again this often
 constexpr int kPollMs = 5;            // how often files, the clipboard and standard input are looked at
-// Frames on their way at once: the next one crosses the line while the board drives the display with the
-// one before (the board's serial buffer, 64 bytes on an Uno, holds one whole frame).
-constexpr std::size_t kFramesInFlight = 2;
+// Frames go on their way before the ones before are answered, so that they cross the line while the board
+// drives the display, as long as they fit the board's serial buffer (64 bytes on an Uno, 63 of them usable:
+// HardwareSerial.h). Small loads let the display start sooner and the rest follow under its work.
+constexpr std::size_t kBoardBuffer = 63;
+// One character a load: on the simulated Uno 8 characters showed 4.7 ms after the library's own time with
+// one a frame, 4.4-7.3 ms with two, 9.9-12 ms with five (bench/live_bench.sh).
+constexpr int kCharactersPerFrame = 1;
 
 // Set by SIGINT, SIGTERM or SIGHUP while following: the loop ends and the port is closed, which lets go of
 // QtSerialPort's lock file.
@@ -295,8 +299,8 @@ bool TLiveSession::MakeScreen(TLiveScreen& screen) const {
     return true;
 }
 
-// Sends the frames that bring the display to `wanted`, kFramesInFlight at a time (a clear alone: what
-// follows must come after it), each sent again when the board got it damaged.
+// Sends the frames that bring the display to `wanted`, as many at a time as the board's buffer holds (a
+// clear alone: what follows must come after it), each sent again when the board got it damaged.
 TLiveSession::TSent TLiveSession::Update(const TLiveScreen& wanted) {
     changes_ = 0;
     std::optional<TLiveScreen> known;
@@ -304,7 +308,7 @@ TLiveSession::TSent TLiveSession::Update(const TLiveScreen& wanted) {
         known = shown_;
     else
         shown_ = TLiveScreen{{}, std::vector<std::vector<std::uint8_t>>(wanted.Lines.size())};
-    const auto steps = LiveUpdateSteps(known, wanted, greeting_.Height);
+    const auto steps = LiveUpdateSteps(known, wanted, greeting_.Height, kCharactersPerFrame);
     struct TFlight {
         const TLiveStep* Step;
         TLiveFrame Frame;
@@ -317,12 +321,21 @@ TLiveSession::TSent TLiveSession::Update(const TLiveScreen& wanted) {
         return why;
     };
     const auto isClear = [](const TLiveStep& step) { return step.Kind == TLiveStep::TKind::Clear; };
+    const auto bytes = [](const TLiveFrame& frame) {
+        return static_cast<std::size_t>(kLiveHeaderSize + kLiveChecksumSize) + frame.Payload.size();
+    };
+    std::size_t inFlight = 0; // bytes sent and not yet answered
     using TKind = TSerialLink::TAnswer::TKind;
     link_.Forget();
     while (next < steps.size() || !flight.empty()) {
-        while (next < steps.size() && flight.size() < kFramesInFlight &&
-               (flight.empty() || (!isClear(*flight.back().Step) && !isClear(steps[next])))) {
-            flight.push_back({&steps[next], LiveStepFrame(steps[next], NextSequence())});
+        while (next < steps.size()) {
+            auto frame = LiveStepFrame(steps[next], 0);
+            if (!flight.empty() && (isClear(*flight.back().Step) || isClear(steps[next]) ||
+                                    inFlight + bytes(frame) > kBoardBuffer))
+                break;
+            frame.Sequence = NextSequence();
+            inFlight += bytes(frame);
+            flight.push_back({&steps[next], frame});
             ++next;
             if (!link_.Post(flight.back().Frame))
                 return failed(TSent::Lost);
@@ -344,6 +357,7 @@ TLiveSession::TSent TLiveSession::Update(const TLiveScreen& wanted) {
             changes_ += step.Kind == TLiveStep::TKind::Load    ? static_cast<int>(step.Characters.size())
                         : step.Kind == TLiveStep::TKind::Write ? 1
                                                                : 0;
+            inFlight -= bytes(first.Frame);
             flight.pop_front();
             continue;
         }

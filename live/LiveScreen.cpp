@@ -22,7 +22,7 @@ TLiveScreen LiveScreenOf(const std::vector<std::vector<std::uint8_t>>& character
 }
 
 std::vector<TLiveStep> LiveUpdateSteps(const std::optional<TLiveScreen>& shown, const TLiveScreen& wanted,
-                                       int height) {
+                                       int height, int perLoad) {
     std::vector<TLiveStep> steps;
     TLiveScreen before;
     if (shown) {
@@ -35,7 +35,8 @@ std::vector<TLiveStep> LiveUpdateSteps(const std::optional<TLiveScreen>& shown, 
     before.Slots.resize(wanted.Slots.size());
     before.Lines.resize(wanted.Lines.size());
     const auto step = static_cast<std::size_t>(SlotsPerCharacter(height));
-    const auto perFrame = static_cast<std::size_t>(LiveCharactersPerLoad(height));
+    const auto perFrame = static_cast<std::size_t>(
+        perLoad > 0 && perLoad < LiveCharactersPerLoad(height) ? perLoad : LiveCharactersPerLoad(height));
     for (std::size_t slot = 0; slot < wanted.Slots.size(); slot += step) {
         TLiveStep load{TLiveStep::TKind::Load, static_cast<int>(slot), {}, {}, {}};
         for (std::size_t next = slot; next < wanted.Slots.size() && load.Characters.size() < perFrame;

@@ -29,10 +29,10 @@ struct TLiveStep {
 };
 
 // The commands, in order, that turn `shown` into `wanted`; with nothing known of the display (after a
-// reset), a clear and everything. Changed characters in slots that follow one another share a load, as
-// many as one frame carries.
+// reset), a clear and everything. Changed characters in slots that follow one another share a load, up to
+// perLoad of them (0: as many as one frame carries).
 std::vector<TLiveStep> LiveUpdateSteps(const std::optional<TLiveScreen>& shown, const TLiveScreen& wanted,
-                                       int height);
+                                       int height, int perLoad = 0);
 
 // The screen once the board has acknowledged the step.
 void ApplyLiveStep(TLiveScreen& screen, const TLiveStep& step, int height);

@@ -204,7 +204,7 @@ void Complete() {
 // The display's start with what tells the computer how it went: on the I2C bus, the core's timeout (a stuck
 // bus is reported, not waited on for ever), whether anything answers at the address, and a scan of the bus
 // when the display does not answer.
-std::string Start(const TSketchOptions& options, const TSketchDisplayParts& parts) {
+std::string Start(const TSketchOptions& options, const TSketchDisplayParts& parts, int busKilohertz) {
     std::string text;
     const bool i2c = options.Library != TLcdLibrary::LiquidCrystal;
     if (!i2c) {
@@ -261,6 +261,9 @@ void ScanBus() {
                 "  }\n";
     }
     text += start;
+    if (i2c && busKilohertz != 100)
+        text += "  // The library's start set the bus to 100 kHz, the PCF8574's limit; a PCA8574 takes " +
+                Number(busKilohertz) + " kHz.\n  Wire.setClock(" + Number(busKilohertz) + "000L);\n";
     if (i2c) {
         if (options.Library == TLcdLibrary::Hd44780I2Cexp && !options.Address)
             text +=
@@ -294,7 +297,7 @@ void ScanBus() {
 
 } // namespace
 
-TSketch MakeLiveSketch(const TSketchOptions& options, int height) {
+TSketch MakeLiveSketch(const TSketchOptions& options, int height, int busKilohertz) {
     const bool tall = height == kTallGlyphRows;
     if (tall && options.Size.Rows != 1)
         return {"", "5 x 10 characters need a display driven as one line (for example --size 16x1): the "
@@ -314,7 +317,7 @@ TSketch MakeLiveSketch(const TSketchOptions& options, int height) {
     text += parts.Library;
     text += parts.Object;
     text += Protocol(options, height);
-    text += Start(options, parts);
+    text += Start(options, parts, busKilohertz);
     text += "void setup() {\n"
             "  // The serial port first, so that the computer hears how the display's start went.\n"
             "  Serial.begin(" +

@@ -9,8 +9,8 @@
  *   DUMP_FILE     on SIGUSR1: "cgram " and 64 bytes, "ddram " and 128 bytes (two hex digits each), the
  *                 function set ("function 2 lines, 5x8") and "cycle N", written beside and renamed, so a
  *                 reader never sees half of it
- *   TRAFFIC_FILE  each byte on the serial line: "in|out MICROSECONDS HEX" in simulated time, and each byte
- *                 the backpack puts on its port: "bus MICROSECONDS HEX"
+ *   TRAFFIC_FILE  each byte on the serial line: "in|out MICROSECONDS HEX" in simulated time, and the
+ *                 backpack's transmissions and bytes ("start", "bus", "read": Pcf8574Backpack.h)
  * SIGUSR2 resets the microcontroller, as the reset button does: the display keeps its power and its RAM.
  * SIGHUP unplugs the backpack from the bus (nothing answers at its address) or plugs it back in.
  *

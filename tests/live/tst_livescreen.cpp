@@ -69,67 +69,73 @@ void TestLiveScreen::steps_data() {
     QTest::addColumn<QString>("wanted");
     QTest::addColumn<QString>("wantedText");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("perLoad"); // 0: as many as a frame carries
 
     QTest::newRow("nothing known: a clear, then everything") << 8 << "-"
                                                              << ""
                                                              << "1 2 3"
                                                              << ""
-                                                             << "C L0:3 W0:000102";
+                                                             << "C L0:3 W0:000102" << 0;
     QTest::newRow("nothing changed") << 8 << "1 2 3"
                                      << ""
                                      << "1 2 3"
                                      << ""
-                                     << "";
+                                     << "" << 0;
     QTest::newRow("one character changed") << 8 << "1 2 3"
                                            << ""
                                            << "1 9 3"
                                            << ""
-                                           << "L1:1";
+                                           << "L1:1" << 0;
     QTest::newRow("changes apart share no frame") << 8 << "1 2 3 4"
                                                   << ""
                                                   << "9 2 9 4"
                                                   << ""
-                                                  << "L0:1 L2:1";
+                                                  << "L0:1 L2:1" << 0;
     QTest::newRow("eight new characters, five to a frame") << 8 << ""
                                                            << ""
                                                            << "1 2 3 4 5 6 7 8"
                                                            << ""
-                                                           << "L0:5 L5:3 W0:0001020304050607";
+                                                           << "L0:5 L5:3 W0:0001020304050607" << 0;
     QTest::newRow("a character added: its load and the line") << 8 << "1 2"
                                                               << ""
                                                               << "1 2 3"
                                                               << ""
-                                                              << "L2:1 W0:000102";
+                                                              << "L2:1 W0:000102" << 0;
     QTest::newRow("a character gone: a space covers its code") << 8 << "1 2 3"
                                                                << ""
                                                                << "1 2"
                                                                << ""
-                                                               << "W0:000120";
+                                                               << "W0:000120" << 0;
     QTest::newRow("5 x 10: every other slot, two to a frame") << 10 << "-"
                                                               << ""
                                                               << "1 2 3"
                                                               << ""
-                                                              << "C L0:2 L4:1 W0:000204";
+                                                              << "C L0:2 L4:1 W0:000204" << 0;
     QTest::newRow("5 x 10: one changed") << 10 << "1 2 3"
                                          << ""
                                          << "1 5 3"
                                          << ""
-                                         << "L2:1";
+                                         << "L2:1" << 0;
     QTest::newRow("text: only the line that changed") << 8 << "1"
                                                       << "00|4142"
                                                       << "1"
                                                       << "00|4143"
-                                                      << "W1:4143";
+                                                      << "W1:4143" << 0;
     QTest::newRow("text: a line emptied") << 8 << "1"
                                           << "41|4242"
                                           << "1"
                                           << "41|"
-                                          << "W1:2020";
+                                          << "W1:2020" << 0;
+    QTest::newRow("one character to a load") << 8 << "1 2 3"
+                                             << ""
+                                             << "4 5 3"
+                                             << ""
+                                             << "L0:1 L1:1" << 1;
     QTest::newRow("text and a character changed") << 8 << "1 2"
                                                   << "0001|"
                                                   << "1 7"
                                                   << "0100|"
-                                                  << "L1:1 W0:0100";
+                                                  << "L1:1 W0:0100" << 0;
 }
 
 void TestLiveScreen::steps() {
@@ -139,12 +145,13 @@ void TestLiveScreen::steps() {
     QFETCH(QString, wanted);
     QFETCH(QString, wantedText);
     QFETCH(QString, expected);
+    QFETCH(int, perLoad);
     const int lines = height == 10 ? 1 : 2;
     const auto target = Screen(wanted, height, lines, wantedText);
     std::optional<TLiveScreen> before;
     if (shown != "-")
         before = Screen(shown, height, lines, shownText);
-    const auto steps = LiveUpdateSteps(before, target, height);
+    const auto steps = LiveUpdateSteps(before, target, height, perLoad);
     QCOMPARE(Describe(steps), expected);
 
     // Acknowledged one after another, the steps leave the screen as wanted: every slot that holds a

@@ -8,6 +8,10 @@
 #   avr_sketches.sh live-elf CLI WORK OUT.elf [HEIGHT [LIBRARY [SKETCH OPTIONS...]]]
 #                                              a library's live sketch (LiquidCrystal by default) built for
 #                                              the simulated board
+#   avr_sketches.sh elf CLI WORK SKETCH.ino LIBRARY
+#                                              any sketch for a library linked for the simulated board, beside
+#                                              it as SKETCH.elf (the live benchmark's sketches of the library
+#                                              alone)
 #   avr_sketches.sh simulate CLI WORK LCD_SIM [WHY_MISSING [LIBRARY]]
 #                                              a library's sketches (LiquidCrystal by default) linked with its
 #                                              driver in sim/ and run on simavr's HD44780 model (behind the
@@ -192,6 +196,9 @@ compile)
     build_sketch "$library-live-$height" "$cli" sketch --live --library "$library" --height "$height" \
       --size "$size" -o
   done
+  # The bus at 400 kHz where asked (a PCA8574 backpack).
+  [[ $library != liquidcrystal ]] &&
+    build_sketch "$library-live-400khz" "$cli" sketch --live --library "$library" --i2c-clock 400 -o
   # The usual mistakes fail where the library rejects them (tst_standins holds every record to the table).
   plain=$dir/$library-plain-8.ino
   case $library in
@@ -333,6 +340,14 @@ simulate)
     fi
   done
   fi
+  ;;
+elf)
+  sketch=$4
+  library=$5
+  libraries=(-I"$here/standins/$(standin_for "$library")" -I"$avr/libraries/Wire/src")
+  compile_sketch "$sketch" "${sketch%.ino}.o"
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/$(driver_for "$library")" -o "${sketch%.ino}.driver.o"
+  avr-gcc "${linkflags[@]}" "${sketch%.ino}.o" "${sketch%.ino}.driver.o" "$core" -lm -o "${sketch%.ino}.elf"
   ;;
 live-elf)
   # A library's live sketch linked for the simulated board, and its flash and RAM as avr-size gives them:

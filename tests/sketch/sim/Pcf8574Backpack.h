@@ -85,6 +85,8 @@ static inline void BackpackOnBus(struct avr_irq_t* irq, uint32_t value, void* pa
         p->selected = 0;
         if (p->present && (message.u.twi.addr >> 1) == p->address) {
             p->selected = (message.u.twi.addr & 1) ? 2 : 1;
+            if (p->log)
+                fprintf(p->log, "start %lu\n", BackpackMicroseconds(p->avr));
             avr_raise_irq(p->irq + TWI_IRQ_INPUT, avr_twi_irq_msg(TWI_COND_ACK, message.u.twi.addr, 1));
         }
         return;
@@ -98,8 +100,10 @@ static inline void BackpackOnBus(struct avr_irq_t* irq, uint32_t value, void* pa
             fprintf(p->log, "bus %lu %02x\n", p->lastWrite, p->port);
         BackpackDrive(p);
     } else if (p->selected == 2 && (message.u.twi.msg & TWI_COND_READ)) {
-        avr_raise_irq(p->irq + TWI_IRQ_INPUT,
-                      avr_twi_irq_msg(TWI_COND_READ, message.u.twi.addr, BackpackPins(p)));
+        const uint8_t pins = BackpackPins(p);
+        if (p->log)
+            fprintf(p->log, "read %lu %02x\n", BackpackMicroseconds(p->avr), pins);
+        avr_raise_irq(p->irq + TWI_IRQ_INPUT, avr_twi_irq_msg(TWI_COND_READ, message.u.twi.addr, pins));
     }
 }
 
