@@ -113,6 +113,7 @@ for library in "${libraries[@]}"; do
   for count in 1 8; do
     read -r floor_sim floor_100 floor_400 <<<"$(floor "$library" "$count" "$dir/floor-$count")"
     : >"$dir/wall" && : >"$dir/total"
+    resent=$(grep -c "sent again" "$dir/watch.log" || true)
     for ((round = 0; round < rounds; round++)); do
       value=$(((value * 7 + 3) % 255 + 1))
       board_dump
@@ -144,7 +145,9 @@ for library in "${libraries[@]}"; do
         'BEGIN { split(a, x, " "); split(b, y, " "); printf "%.2f / %.2f / %.2f ms", x[1] - y[1], x[2] - y[2], x[3] - y[3] }')
       to="$total_sim / $total_100 / $total_400 ms"
     fi
-    printf '%-22s %5d  %-26s  %-26s  %-26s  %s ms\n' "$library" "$count" "$fl" "$ov" "$to" "$(median <"$dir/wall")"
+    resent=$(($(grep -c "sent again" "$dir/watch.log" || true) - resent))
+    printf '%-22s %5d  %-26s  %-26s  %-26s  %s ms%s\n' "$library" "$count" "$fl" "$ov" "$to" "$(median <"$dir/wall")" \
+      "$([[ $resent -gt 0 ]] && echo " ($resent frame(s) sent again)")"
   done
   kill "$watcher" 2>/dev/null || true
   wait "$watcher" 2>/dev/null || true
