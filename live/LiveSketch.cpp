@@ -177,12 +177,15 @@ uint8_t Run(uint8_t type, const uint8_t *payload, uint8_t length) {
   return displayState == kDisplayAnswers ? 0 : kNoDisplay;
 }
 
-void Complete() {
+// Carries out a whole frame, or refuses it; false when it was damaged (its checksum does not match).
+bool Complete() {
   uint8_t length = frame[3];
   uint16_t crc = ((uint16_t)frame[4 + length] << 8) | frame[5 + length];
   if (Checksum(frame + 1, 3 + length) != crc) {
     Refuse(frame[2], kChecksum);
-  } else if (frame[1] == 'H') {
+    return false;
+  }
+  if (frame[1] == 'H') {
     // A display that did not answer may have been plugged in since: it is started again.
     if (displayState != kDisplayAnswers)
       StartDisplay();
@@ -194,6 +197,34 @@ void Complete() {
       Refuse(frame[2], error);
     else
       Reply('A', frame[2], 0, 0);
+  }
+  return true;
+}
+
+// Drops the first bytes of the buffer and any after them up to the next start byte: the next frame may
+// begin inside a damaged one (one cut short takes the start of the next as its own).
+void Drop(uint8_t count) {
+  uint8_t from = count;
+  while (from < received && frame[from] != kStart)
+    ++from;
+  for (uint8_t i = from; i < received; ++i)
+    frame[i - from] = frame[i];
+  received -= from;
+}
+
+// Acts on what the buffer holds: a length over the limit is refused, a whole frame carried out (or refused
+// as damaged), and what is left looked at again.
+void Settle() {
+  while (received >= 4) {
+    if (frame[3] > kMaxPayload) {
+      Refuse(frame[2], kLength);
+      Drop(1);
+      continue;
+    }
+    uint8_t size = 6 + frame[3];
+    if (received < size)
+      return;
+    Drop(Complete() ? size : 1);
   }
 }
 
@@ -340,13 +371,7 @@ TSketch MakeLiveSketch(const TSketchOptions& options, int height, int busKiloher
             "    if (received == 0 && next != kStart)\n"
             "      continue; // noise between frames\n"
             "    frame[received++] = next;\n"
-            "    if (received == 4 && frame[3] > kMaxPayload) {\n"
-            "      Refuse(frame[2], kLength);\n"
-            "      received = 0;\n"
-            "    } else if (received >= 4 && received == 6 + frame[3]) {\n"
-            "      Complete();\n"
-            "      received = 0;\n"
-            "    }\n"
+            "    Settle();\n"
             "  }\n"
             "}\n";
     return {text, ""};

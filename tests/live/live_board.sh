@@ -200,9 +200,10 @@ fi
 glyphs a:$a b:$b c:$c >"$tmp/set.glyphs"
 
 if [[ $library == liquidcrystal ]]; then
-# Frames damaged on the way (a bit flipped in the third, the fifth cut in half): the board refuses them,
-# the host says so and sends them again, and the display ends as it should.
-python3 "$here/live_peer.py" proxy "$board_port" "$tmp/proxy" 3 5 &
+# Frames damaged on the way (a bit flipped in the third, the fifth cut in half, the second half of the
+# seventh lost with the eighth right behind it): the board refuses them, the host says so and sends them
+# again, and the display ends as it should, with no wait for an answer that does not come.
+python3 "$here/live_peer.py" proxy "$board_port" "$tmp/proxy" 3 5 7 &
 pids+=($!)
 wait_for_link() { local i; for ((i = 0; i < 100; i++)); do [[ -e $1 ]] && return 0; sleep 0.05; done; return 1; }
 wait_for_link "$tmp/proxy" || fail "the proxy did not start"
@@ -211,6 +212,10 @@ if "$cli" live "$tmp/set.glyphs" --port "$tmp/proxy" 2>"$tmp/proxy.log"; then
     fail "the host did not report the flipped bit: $(cat "$tmp/proxy.log")"
   grep -q "the board got a frame cut short; sent again" "$tmp/proxy.log" ||
     fail "the host did not report the cut frame: $(cat "$tmp/proxy.log")"
+  [[ $(grep -c "the board got a damaged frame (checksum); sent again" "$tmp/proxy.log") -ge 2 ]] ||
+    fail "the host did not report the frame that lost its end: $(cat "$tmp/proxy.log")"
+  grep -q "no answer from the board" "$tmp/proxy.log" &&
+    fail "a frame behind one that lost its end was lost with it: $(cat "$tmp/proxy.log")"
   expect_ram "after damaged frames, sent again" "$a$b$c$d" 000102
 else
   fail "live through the damaging proxy: $(cat "$tmp/proxy.log")"

@@ -12,9 +12,10 @@
                commands until greeted again
     Every frame received is logged to LOG as "TYPE SEQUENCE PAYLOAD-HEX" ("--" marks a new pty), and after
     each load the character RAM it holds as "cgram HEX".
-  live_peer.py proxy BOARD_PTY LINK FLIP CUT   passes bytes between a new pty (LINK) and BOARD_PTY, flipping
-      one bit in the payload of the host's frame number FLIP and sending only the first half of frame
-      number CUT (counted from 1 over the host's frames; 0 for none)
+  live_peer.py proxy BOARD_PTY LINK FLIP CUT [LOSE]   passes bytes between a new pty (LINK) and BOARD_PTY,
+      flipping one bit in the payload of the host's frame number FLIP, sending only the first half of frame
+      number CUT with the line then quiet for 150 ms, and losing the second half of frame number LOSE with
+      the next frame following at once (counted from 1 over the host's frames; 0 for none)
   live_peer.py frames BOARD_PTY [SIM_PID]   sends damaged and refused frames straight to the board and
       checks each answer; with SIM_PID, then cuts a frame by resetting the simulated board (SIGUSR2); exit
       status 1 on a wrong answer
@@ -145,7 +146,7 @@ def fake(mode, link, log_path):
                 log.write("--\n")
 
 
-def proxy(board_path, link, flip, cut):
+def proxy(board_path, link, flip, cut, lose=0):
     board = os.open(board_path, os.O_RDWR | os.O_NOCTTY)
     tty.setraw(board)
     master, _slave = open_pty(link)
@@ -167,6 +168,11 @@ def proxy(board_path, link, flip, cut):
                     whole[5] ^= 0x04
                     whole = bytes(whole)
                 elif count == cut:
+                    # Half the frame, then the line quiet for longer than the board waits inside a frame.
+                    os.write(board, whole[: len(whole) // 2])
+                    time.sleep(0.15)
+                    continue
+                elif count == lose:
                     whole = whole[: len(whole) // 2]
                 os.write(board, whole)
 
@@ -229,8 +235,8 @@ def frames(board_path, reset_pid):
 def main():
     if len(sys.argv) >= 5 and sys.argv[1] == "fake":
         fake(sys.argv[2], sys.argv[3], sys.argv[4])
-    elif len(sys.argv) == 6 and sys.argv[1] == "proxy":
-        proxy(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]))
+    elif len(sys.argv) in (6, 7) and sys.argv[1] == "proxy":
+        proxy(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]), int(sys.argv[6]) if len(sys.argv) == 7 else 0)
     elif len(sys.argv) in (3, 4) and sys.argv[1] == "frames":
         frames(sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else 0)
     else:
