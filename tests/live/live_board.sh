@@ -212,7 +212,9 @@ if "$cli" live "$tmp/set.glyphs" --port "$tmp/proxy" 2>"$tmp/proxy.log"; then
     fail "the host did not report the flipped bit: $(cat "$tmp/proxy.log")"
   grep -q "the board got a frame cut short; sent again" "$tmp/proxy.log" ||
     fail "the host did not report the cut frame: $(cat "$tmp/proxy.log")"
-  [[ $(grep -c "the board got a damaged frame (checksum); sent again" "$tmp/proxy.log") -ge 2 ]] ||
+  # The frame that lost its end is damaged where the next came right behind it, cut short where the line
+  # went quiet first (the host's timing decides).
+  [[ $(grep -c "sent again" "$tmp/proxy.log") -ge 3 ]] ||
     fail "the host did not report the frame that lost its end: $(cat "$tmp/proxy.log")"
   grep -q "no answer from the board" "$tmp/proxy.log" &&
     fail "a frame behind one that lost its end was lost with it: $(cat "$tmp/proxy.log")"
