@@ -137,20 +137,24 @@ if wait_for "$tmp/watch.log" "sent 2 change(s)"; then
 else
   fail "--watch missed a save in place"
 fi
+# Each recovery below is told by one more "everything sent again" than before it.
+recovered() { grep -c "everything sent again" "$tmp/watch.log" || true; }
+before=$(recovered)
 kill -USR2 "$board_pid"
-if wait_for "$tmp/watch.log" "everything sent again"; then
+if wait_count "$tmp/watch.log" "everything sent again" $((before + 1)); then
   expect_ram "after the board's reset" "$a$b2$c$d" 00010203
 else
   fail "--watch did not send everything again after the board's reset"
 fi
 # A board that stops answering (its simulation stopped, as a hung board is) and comes back: waited for,
 # said, and everything sent again.
+before=$(recovered)
 kill -STOP "$board_pid"
 glyphs a:$a b:$b c:$c d:$d >"$tmp/set.glyphs"
 if wait_for "$tmp/watch.log" "no answer from the board on '$board_port' for 1 s; waiting (Ctrl+C ends)"; then
   sleep 1.5
   kill -CONT "$board_pid"
-  if wait_count "$tmp/watch.log" "is back: everything sent again" 2; then
+  if wait_count "$tmp/watch.log" "is back: everything sent again" $((before + 1)); then
     expect_ram "a board that stopped answering and came back" "$a$b$c$d" 00010203
   else
     fail "--watch did not send everything again when the board answered again"
@@ -164,11 +168,12 @@ grep -q "has started again" "$tmp/watch.log" && [[ $(grep -c "has started again"
 if [[ $library != liquidcrystal ]]; then
   # The display unplugged under --watch (nothing answers at its address) and plugged in again: the board
   # says so with the next frame, the host waits, and the board starts the display again when it is back.
+  before=$(recovered)
   kill -HUP "$board_pid"
   glyphs a:$a b:$b2 c:$c d:$d >"$tmp/set.glyphs"
   if wait_for "$tmp/watch.log" "does not answer (unplugged?); waiting for it"; then
     kill -HUP "$board_pid"
-    if wait_count "$tmp/watch.log" "is back: everything sent again" 3; then
+    if wait_count "$tmp/watch.log" "is back: everything sent again" $((before + 1)); then
       expect_ram "the display plugged in again" "$a$b2$c$d" 00010203
     else
       fail "--watch did not send everything again to the display plugged in again"
@@ -200,10 +205,11 @@ fi
 glyphs a:$a b:$b c:$c >"$tmp/set.glyphs"
 
 if [[ $library == liquidcrystal ]]; then
-# Frames damaged on the way (a bit flipped in the third, the fifth cut in half, the second half of the
-# seventh lost with the eighth right behind it): the board refuses them, the host says so and sends them
-# again, and the display ends as it should, with no wait for an answer that does not come.
-python3 "$here/live_peer.py" proxy "$board_port" "$tmp/proxy" 3 5 7 &
+# Frames damaged on the way (after the greeting and the clear, three loads and a write sent at once: a bit
+# flipped in the first load, the second losing its end with the third right behind it, the write cut in half): the
+# board refuses them, the host says so and sends them again, and the display ends as it should, with no
+# wait for an answer that does not come.
+python3 "$here/live_peer.py" proxy "$board_port" "$tmp/proxy" 1 4 2 &
 pids+=($!)
 wait_for_link() { local i; for ((i = 0; i < 100; i++)); do [[ -e $1 ]] && return 0; sleep 0.05; done; return 1; }
 wait_for_link "$tmp/proxy" || fail "the proxy did not start"
@@ -212,9 +218,7 @@ if "$cli" live "$tmp/set.glyphs" --port "$tmp/proxy" 2>"$tmp/proxy.log"; then
     fail "the host did not report the flipped bit: $(cat "$tmp/proxy.log")"
   grep -q "the board got a frame cut short; sent again" "$tmp/proxy.log" ||
     fail "the host did not report the cut frame: $(cat "$tmp/proxy.log")"
-  # The frame that lost its end is damaged where the next came right behind it, cut short where the line
-  # went quiet first (the host's timing decides).
-  [[ $(grep -c "sent again" "$tmp/proxy.log") -ge 3 ]] ||
+  [[ $(grep -c "the board got a damaged frame (checksum); sent again" "$tmp/proxy.log") -ge 2 ]] ||
     fail "the host did not report the frame that lost its end: $(cat "$tmp/proxy.log")"
   grep -q "no answer from the board" "$tmp/proxy.log" &&
     fail "a frame behind one that lost its end was lost with it: $(cat "$tmp/proxy.log")"

@@ -14,8 +14,8 @@
     each load the character RAM it holds as "cgram HEX".
   live_peer.py proxy BOARD_PTY LINK FLIP CUT [LOSE]   passes bytes between a new pty (LINK) and BOARD_PTY,
       flipping one bit in the payload of the host's frame number FLIP, sending only the first half of frame
-      number CUT with the line then quiet for 150 ms, and losing the second half of frame number LOSE with
-      the next frame following at once (counted from 1 over the host's frames; 0 for none)
+      number CUT with the line then quiet for 500 ms (the board waits 100 ms of its time), and losing the second half of frame number LOSE with
+      the next frame following at once (counted from 1 over the host's loads and writes; 0 for none)
   live_peer.py frames BOARD_PTY [SIM_PID]   sends damaged and refused frames straight to the board and
       checks each answer; with SIM_PID, then cuts a frame by resetting the simulated board (SIGUSR2); exit
       status 1 on a wrong answer
@@ -161,7 +161,10 @@ def proxy(board_path, link, flip, cut, lose=0):
                 data = os.read(master, 4096)
             except OSError:
                 continue
-            for _, _, _, whole in reader.feed(data):
+            for kind, _, _, whole in reader.feed(data):
+                if kind not in ("L", "W"):
+                    os.write(board, whole)
+                    continue
                 count += 1
                 if count == flip:
                     whole = bytearray(whole)
@@ -170,7 +173,7 @@ def proxy(board_path, link, flip, cut, lose=0):
                 elif count == cut:
                     # Half the frame, then the line quiet for longer than the board waits inside a frame.
                     os.write(board, whole[: len(whole) // 2])
-                    time.sleep(0.15)
+                    time.sleep(0.5)
                     continue
                 elif count == lose:
                     whole = whole[: len(whole) // 2]
