@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Generated sketches on the real AVR toolchain: built for an Arduino Uno with avr-g++ against Debian's
-# Arduino AVR core (compiled here with the flags of its platform.txt) and the declaration-only stand-ins of
-# the LCD libraries in standins/, one folder per record of arduino/LcdLibraries.cpp.
+# Arduino AVR core (compiled here with the flags of its platform.txt, the Wire library with it) and the
+# stand-ins of the LCD libraries in standins/, one folder per record of arduino/LcdLibraries.cpp; to run on
+# the simulated board, the four libraries of glyphkiln-cli sketch are linked with the drivers in sim/.
 #
 #   avr_sketches.sh compile  CLI WORK LIBRARY  every storage and both heights for one library compile
 #                                              cleanly; the mistakes users make fail as they do for users

@@ -25,14 +25,14 @@
 
 enum { kColumns = 16, kDisplayRam = 128, kCgramInVram = 128, kCgramSize = 64 };
 
-static int ParseHex(const char* text, uint8_t* out, int capacity) {
+static int ParseHex(const char *text, uint8_t *out, int capacity) {
     int count = 0;
     size_t length = strlen(text);
     if (length % 2 != 0)
         return -1;
     for (size_t i = 0; i < length; i += 2) {
         char pair[3] = {text[i], text[i + 1], 0};
-        char* end = NULL;
+        char *end = NULL;
         long value = strtol(pair, &end, 16);
         if (*end != 0 || count == capacity)
             return -1;
@@ -41,7 +41,7 @@ static int ParseHex(const char* text, uint8_t* out, int capacity) {
     return count;
 }
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     int backpack = 0;
     if (argc > 2 && strcmp(argv[1], "--backpack") == 0) {
         backpack = BackpackAddress(argv[2]);
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         argv += 2;
     }
     if ((argc != 6 && argc != 7) || backpack < 0) {
-        fprintf(stderr, "usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]\n");
+        fprintf(stderr, "usage: lcd_sim [--backpack ADDRESS] FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]\n");
         return 2;
     }
     int rows = atoi(argv[2]);
@@ -60,13 +60,12 @@ int main(int argc, char** argv) {
     int lineCount = ParseHex(argv[5], line, kColumns);
     uint8_t line2[kColumns];
     int line2Count = argc == 7 ? ParseHex(argv[6], line2, kColumns) : 0;
-    if ((rows != 1 && rows != 2) || (font != 8 && font != 10) || cgramCount < 0 || lineCount < 0 ||
-        line2Count < 0) {
+    if ((rows != 1 && rows != 2) || (font != 8 && font != 10) || cgramCount < 0 || lineCount < 0 || line2Count < 0) {
         fprintf(stderr, "lcd_sim: bad arguments\n");
         return 2;
     }
 
-    avr_t* avr = StartUno(argv[1], "lcd_sim");
+    avr_t *avr = StartUno(argv[1], "lcd_sim");
     if (!avr)
         return 2;
 
@@ -101,26 +100,22 @@ int main(int argc, char** argv) {
     /* The whole of display RAM: text that lands anywhere but line 1's start is a failure too. */
     for (int i = 0; i < kDisplayRam; ++i) {
         uint8_t shown = lcd.vram[i];
-        uint8_t expected = i < lineCount                        ? line[i]
-                           : i >= 0x40 && i < 0x40 + line2Count ? line2[i - 0x40]
-                                                                : ' ';
+        uint8_t expected = i < lineCount ? line[i] : i >= 0x40 && i < 0x40 + line2Count ? line2[i - 0x40] : ' ';
         if (shown != expected) {
-            fprintf(stderr, "display RAM %02x (line %d, column %d): 0x%02x, expected 0x%02x\n", i,
-                    i < 0x40 ? 1 : 2, i % 0x40 + 1, shown, expected);
+            fprintf(stderr, "display RAM %02x (line %d, column %d): 0x%02x, expected 0x%02x\n", i, i < 0x40 ? 1 : 2,
+                    i % 0x40 + 1, shown, expected);
             ++failures;
         }
     }
     int twoLines = hd44780_get_flag(&lcd, HD44780_FLAG_N);
     int tallFont = hd44780_get_flag(&lcd, HD44780_FLAG_F);
     if (twoLines != (rows == 2) || tallFont != (font == 10)) {
-        fprintf(stderr, "function set: %s, %s font; expected %s, 5 x %d font\n",
-                twoLines ? "2 lines" : "1 line", tallFont ? "5 x 10" : "5 x 8",
-                rows == 2 ? "2 lines" : "1 line", font);
+        fprintf(stderr, "function set: %s, %s font; expected %s, 5 x %d font\n", twoLines ? "2 lines" : "1 line",
+                tallFont ? "5 x 10" : "5 x 8", rows == 2 ? "2 lines" : "1 line", font);
         ++failures;
     }
     if (failures == 0)
-        fprintf(stderr, "lcd_sim: character RAM (%d bytes), display RAM and function set as expected\n",
-                cgramCount);
+        fprintf(stderr, "lcd_sim: character RAM (%d bytes), display RAM and function set as expected\n", cgramCount);
     avr_terminate(avr);
     return failures == 0 ? 0 : 1;
 }
