@@ -5,6 +5,7 @@
       board    a live sketch of protocol version 2 on a 16 x 2 display: greets, acknowledges
       silent   reads and never answers
       version  greets as protocol version 9
+      away     greets as an I2C sketch whose display does not answer at 0x27, while 0x3F and 0x50 do
       chatter  another sketch: prints text lines, whatever it is sent
       vanish   as board, but once the first Write is acknowledged the pty closes and LINK goes; a second later
                a new pty takes its place, and the frames that come then are logged
@@ -32,9 +33,15 @@ START = 0xA7
 VERSION = 2
 
 
-def greeting(version=VERSION):
-    """A 16 x 2 display of 5 x 8 characters on the pins (LiquidCrystal), answering."""
-    return bytes([version, 16, 2, 8, 0, 0, 0, 0]) + bytes(16)
+def greeting(version=VERSION, away=False):
+    """A 16 x 2 display of 5 x 8 characters on the pins (LiquidCrystal), answering; away: LiquidCrystal_I2C's
+    sketch for 0x27 with nothing there, and 0x3F and 0x50 answering the scan."""
+    if not away:
+        return bytes([version, 16, 2, 8, 0, 0, 0, 0]) + bytes(16)
+    scan = bytearray(16)
+    for address in (0x3F, 0x50):
+        scan[address // 8] |= 1 << (address % 8)
+    return bytes([version, 16, 2, 8, 1, 0x27, 1, 0]) + bytes(scan)
 
 
 def crc(data):
@@ -118,7 +125,7 @@ def fake(mode, link, log_path):
                 continue
             if kind == "H":
                 version = 9 if mode == "version" else VERSION
-                os.write(master, frame("G", sequence, greeting(version)))
+                os.write(master, frame("G", sequence, greeting(version, mode == "away")))
                 greeted = True
                 continue
             if not greeted:
