@@ -10,5 +10,5 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$cli" plan bench/plan/ten.screens --sketch "$work/ten.ino" --library liquidcrystal | sed -n '1p;/^round/p'
 echo "avr-size of the LiquidCrystal sketch on an Uno (ATmega328P, 32 KiB flash, 2 KiB RAM):"
-bash tests/sketch/avr_sketches.sh elf "$cli" "$work/avr" "$work/ten.ino" "$work/ten.elf" |
+bash tests/sketch/avr_sketches.sh elf "$cli" "$work/avr" "$work/ten.ino" liquidcrystal |
   grep -E '^(Program|Data):'

@@ -10,6 +10,8 @@
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
 #include "live/LiveProtocol.h"
+#include "live/LiveScreen.h"
+#include "sketch/Sketch.h"
 
 #include <CLI/CLI.hpp>
 #include <QtCore/QCoreApplication>
@@ -26,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,8 +40,16 @@ namespace {
 
 constexpr int kAnswerMs = 1000; // an acknowledgement takes milliseconds; a board that starts again, longer
 constexpr int kHelloMs = 300;   // between greetings while the board boots
-constexpr int kAttempts = 3;    // a frame refused as damaged is sent again this often
-constexpr int kPollMs = 5;      // how often files, the clipboard and standard input are looked at
+constexpr int kWaitingHelloMs = 1000; // between greetings while waiting for a quiet board or its display
+constexpr int kAttempts = 3;          // a frame refused as damaged is sent again this often
+constexpr int kPollMs = 5;            // how often files, the clipboard and standard input are looked at
+// Frames go on their way before the ones before are answered, so that they cross the line while the board
+// drives the display, as long as they fit the board's serial buffer (64 bytes on an Uno, 63 of them usable:
+// HardwareSerial.h). Small loads let the display start sooner and the rest follow under its work.
+constexpr std::size_t kBoardBuffer = 63;
+// One character a load: on the simulated Uno 8 characters showed 4.7 ms after the library's own time with
+// one a frame, 4.4-7.3 ms with two, 9.9-12 ms with five (bench/live_bench.sh).
+constexpr int kCharactersPerFrame = 1;
 
 // Set by SIGINT, SIGTERM or SIGHUP while following: the loop ends and the port is closed, which lets go of
 // QtSerialPort's lock file.
@@ -61,12 +72,6 @@ struct TLiveArguments {
     std::string Lines;
     double Wait = 5;
     bool Verbose = false;
-};
-
-// What the display is to show: a character per slot (a 5 x 10 one at even slots) and the codes of each line.
-struct TScreen {
-    std::vector<std::vector<std::uint8_t>> Slots; // kCharacterSlots entries; empty for an unused slot
-    std::vector<std::vector<std::uint8_t>> Lines;
 };
 
 // A file's identity and content stamp: a rename-save gives a new inode, an in-place save a new time or size.
@@ -116,7 +121,9 @@ public:
     int Run();
 
 private:
-    enum class TSent { Ok, Restarted, Lost, Failed };
+    // How sending went: done; the board started again, went quiet or lost its display (all waited for
+    // while following); the port went away; refused for good (said); stopped by a signal.
+    enum class TSent { Ok, Restarted, Silent, NoDisplay, Lost, Failed, Stopped };
 
     void Say(const std::string& message) const { context_.Err << "glyphkiln-cli: " << message << '\n'; }
     std::string Port() const { return arguments_.Port; }
@@ -127,11 +134,11 @@ private:
     }
 
     int OpenPort();
-    int Greet();
-    TSent Send(const TLiveFrame& frame);
+    int Greet(bool patient);
+    std::string DisplayProblem(const TLiveGreeting& greeting) const;
     TSent SendAll();
-    TSent Update(const TScreen& wanted);
-    bool MakeScreen(TScreen& screen) const;
+    TSent Update(const TLiveScreen& wanted);
+    bool MakeScreen(TLiveScreen& screen) const;
     bool TakeGlyphs(const TGlyphSet& set);
     void AddDeclarations(const std::string& text, const std::string& from);
     int Follow();
@@ -144,9 +151,11 @@ private:
     std::uint8_t sequence_ = 0;
     std::vector<TGlyph> glyphs_; // in slot order
     std::vector<TTransform> transforms_;
-    TScreen shown_;           // what the board shows, as far as its acknowledgements tell
+    TLiveScreen shown_;       // what the board shows, as far as its acknowledgements tell
     bool shownKnown_ = false; // false after a reset: everything goes again
     int changes_ = 0;         // characters and lines sent by the last update, for --verbose
+    bool follow_ = false;     // --watch, --clipboard or --lines: waits for the board rather than ending
+    static constexpr int kStopped = -1; // Greet's status when a signal ended the wait
 };
 
 int TLiveSession::OpenPort() {
@@ -167,17 +176,66 @@ int TLiveSession::OpenPort() {
     return kExitBadInput;
 }
 
-// Asks for the greeting until it comes or the wait is over: opening the port starts most boards again, and
-// what they send before the port is open is lost.
-int TLiveSession::Greet() {
+// What is wrong with the display the greeting tells of, and what to do; empty when it answers.
+std::string TLiveSession::DisplayProblem(const TLiveGreeting& greeting) const {
+    if (greeting.Display == TLiveDisplay::Answers)
+        return "";
+    const auto hex = [](int address) {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%02X", address & 0xff);
+        return std::string(text);
+    };
+    if (greeting.Display == TLiveDisplay::BusStuck)
+        return "the I2C bus of the board on '" + Port() +
+               "' is stuck (SDA or SCL held low): check the backpack's wiring, then reset the board";
+    std::string problem;
+    if (greeting.Display == TLiveDisplay::NoAnswer) {
+        problem = "the live sketch on '" + Port() + "' drives a display at I2C address " +
+                  hex(greeting.Address) + ", but nothing answers there";
+    } else {
+        problem = "the display's library on '" + Port() + "' could not start it (status " +
+                  std::to_string(greeting.LibraryStatus) +
+                  (greeting.LibraryStatus == -4   ? ": no such device or address"
+                   : greeting.LibraryStatus == -1 ? ": input/output error, a backpack wired otherwise"
+                                                  : "") +
+                  ")";
+    }
+    if (greeting.Answering.empty())
+        return problem +
+               "; nothing answers on its I2C bus: check the backpack's wiring (SDA to A4, SCL to A5 "
+               "on an Uno), its power and its ground";
+    std::string answering;
+    for (const int address : greeting.Answering)
+        answering += (answering.empty() ? "" : ", ") + hex(address);
+    const bool known = greeting.Library >= 0 && greeting.Library < static_cast<int>(SketchLibraries().size());
+    const std::string library =
+        known ? std::string(SketchLibraries()[static_cast<std::size_t>(greeting.Library)]->Sketch.Name) : "NAME";
+    const std::string command =
+        "glyphkiln-cli sketch --live --library " + library + " --size " + std::to_string(greeting.Columns) +
+        "x" + std::to_string(greeting.Lines) + (greeting.Height == kTallGlyphRows ? " --height 10" : "") +
+        " --address " + (greeting.Answering.size() == 1 ? hex(greeting.Answering.front()) : "ADDRESS");
+    return problem + "; " +
+           (greeting.Answering.size() == 1 ? "what answers is " : "what answers (one is the backpack): ") +
+           answering + ". Upload the sketch for that address: " + command;
+}
+
+// Asks for the greeting until it comes: opening the port starts most boards again, and what they send
+// before the port is open is lost. Patient (a board that went quiet, or lost its display, while following):
+// until the board and its display answer or a signal comes; else for --wait seconds.
+int TLiveSession::Greet(bool patient) {
     QElapsedTimer timer;
     timer.start();
     bool noise = false;
     const auto wait = static_cast<qint64>(arguments_.Wait * 1000);
+    // One sequence for all the greetings asked: late answers to earlier ones are answers too.
+    const std::uint8_t sequence = NextSequence();
     while (true) {
-        const auto answer = link_.Exchange(LiveHello(NextSequence()), kHelloMs);
+        const auto answer = link_.Exchange(LiveHello(sequence), patient ? kWaitingHelloMs : kHelloMs);
+        if (answer.Kind == TSerialLink::TAnswer::TKind::Stopped || gStopRequested)
+            return kStopped;
         if (answer.Kind == TSerialLink::TAnswer::TKind::Gone) {
-            context_.Error("the port '" + Port() + "' went away while greeting the board");
+            if (!patient)
+                context_.Error("the port '" + Port() + "' went away while greeting the board");
             return kExitBadInput;
         }
         noise = noise || answer.Noise;
@@ -191,12 +249,20 @@ int TLiveSession::Greet() {
                                std::to_string(kLiveProtocolVersion) +
                                ": upload the sketch that this glyphkiln-cli's 'sketch --live' writes");
                 return kExitBadInput;
+            } else if (const auto problem = DisplayProblem(*greeting); !problem.empty()) {
+                if (!patient) {
+                    context_.Error(problem);
+                    return kExitBadInput;
+                }
+                // The display may be plugged in again: the board tries it at each greeting.
+                for (int slept = 0; slept < kWaitingHelloMs && !gStopRequested; slept += 50)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
             } else {
                 greeting_ = *greeting;
                 return kExitOk;
             }
         }
-        if (timer.elapsed() >= wait)
+        if (!patient && timer.elapsed() >= wait)
             break;
     }
     const std::string upload = "upload the sketch that 'glyphkiln-cli sketch --live --library NAME' writes";
@@ -214,128 +280,127 @@ int TLiveSession::Greet() {
     return kExitBadInput;
 }
 
-TLiveSession::TSent TLiveSession::Send(const TLiveFrame& frame) {
-    for (int attempt = 1;; ++attempt) {
-        const auto answer = link_.Exchange(frame, kAnswerMs);
-        using TKind = TSerialLink::TAnswer::TKind;
-        if (answer.Kind == TKind::Gone)
-            return TSent::Lost;
-        if (answer.BootGreeting)
-            return TSent::Restarted;
-        if (answer.Kind == TKind::Ok && answer.Frame.Type == TLiveType::Ack)
-            return TSent::Ok;
-        if (answer.Kind == TKind::Silent) {
-            Say("no answer from the board on '" + Port() + "'; greeting it again");
-            return TSent::Restarted;
-        }
-        const std::uint8_t code = answer.Frame.Payload.empty() ? 0 : answer.Frame.Payload[0];
-        if (answer.Kind == TKind::Error && code == static_cast<std::uint8_t>(TLiveError::NotGreeted))
-            return TSent::Restarted;
-        const bool damaged =
-            answer.Kind == TKind::Error && (code == static_cast<std::uint8_t>(TLiveError::Checksum) ||
-                                            code == static_cast<std::uint8_t>(TLiveError::Truncated) ||
-                                            code == static_cast<std::uint8_t>(TLiveError::Length));
-        if (!damaged) {
-            context_.Error("the board refused a frame: " + LiveErrorText(code));
-            return TSent::Failed;
-        }
-        if (attempt == kAttempts) {
-            context_.Error("the board got " + LiveErrorText(code) + " " + std::to_string(kAttempts) +
-                           " times in a row: the line to '" + Port() + "' is not reliable at " +
-                           std::to_string(arguments_.Baud) + " baud");
-            return TSent::Failed;
-        }
-        Say("the board got " + LiveErrorText(code) + "; sent again");
-    }
-}
-
-bool TLiveSession::MakeScreen(TScreen& screen) const {
-    screen.Slots.assign(kCharacterSlots, {});
-    const int step = greeting_.Height == kTallGlyphRows ? 2 : 1;
-    std::vector<std::uint8_t> codes;
-    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
-        auto rows = glyphs_[i].Rows;
-        rows.resize(static_cast<std::size_t>(greeting_.Height), 0);
-        screen.Slots[i * static_cast<std::size_t>(step)] = rows;
-        codes.push_back(static_cast<std::uint8_t>(i * static_cast<std::size_t>(step)));
-    }
-    screen.Lines.assign(static_cast<std::size_t>(greeting_.Lines), {});
-    if (!arguments_.Text.empty()) {
-        // The letters the text needs take the slots after the files' characters.
-        TGlyphSet set{greeting_.Height, glyphs_};
-        for (auto& glyph : set.Glyphs)
-            glyph.Rows.resize(static_cast<std::size_t>(greeting_.Height), 0);
-        auto layout = ReadScreenText(arguments_.Text, arguments_.Rom, arguments_.Fallback, set,
-                                     greeting_.Columns, greeting_.Lines, context_);
-        if (!layout)
-            return false;
-        for (std::size_t i = glyphs_.size(); i < layout->Set.Glyphs.size(); ++i)
-            screen.Slots[i * static_cast<std::size_t>(step)] = layout->Set.Glyphs[i].Rows;
-        for (std::size_t line = 0; line < layout->Lines.size() && line < screen.Lines.size(); ++line)
-            screen.Lines[line] = std::move(layout->Lines[line]);
+bool TLiveSession::MakeScreen(TLiveScreen& screen) const {
+    std::vector<std::vector<std::uint8_t>> characters;
+    for (const auto& glyph : glyphs_)
+        characters.push_back(glyph.Rows);
+    screen = LiveScreenOf(characters, greeting_.Height, greeting_.Columns, greeting_.Lines);
+    if (arguments_.Text.empty())
         return true;
+    // The letters the text needs take the slots after the files' characters.
+    TGlyphSet set{greeting_.Height, glyphs_};
+    for (auto& glyph : set.Glyphs)
+        glyph.Rows.resize(static_cast<std::size_t>(greeting_.Height), 0);
+    auto layout = ReadScreenText(arguments_.Text, arguments_.Rom, arguments_.Fallback, set, greeting_.Columns,
+                                 greeting_.Lines, context_);
+    if (!layout)
+        return false;
+    const auto step = static_cast<std::size_t>(SlotsPerCharacter(greeting_.Height));
+    for (std::size_t i = glyphs_.size(); i < layout->Set.Glyphs.size(); ++i) {
+        auto rows = layout->Set.Glyphs[i].Rows;
+        rows.resize(static_cast<std::size_t>(greeting_.Height), 0);
+        screen.Slots[i * step] = rows;
     }
-    // Every character in order, line after line.
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const auto line = i / static_cast<std::size_t>(greeting_.Columns);
-        if (line < screen.Lines.size())
-            screen.Lines[line].push_back(codes[i]);
-    }
+    for (std::size_t line = 0; line < screen.Lines.size(); ++line)
+        screen.Lines[line] =
+            line < layout->Lines.size() ? std::move(layout->Lines[line]) : std::vector<std::uint8_t>{};
     return true;
 }
 
-TLiveSession::TSent TLiveSession::Update(const TScreen& wanted) {
+// Sends the frames that bring the display to `wanted`, as many at a time as the board's buffer holds (a
+// clear alone: what follows must come after it), each sent again when the board got it damaged.
+TLiveSession::TSent TLiveSession::Update(const TLiveScreen& wanted) {
     changes_ = 0;
-    if (!shownKnown_) {
-        if (const auto sent = Send(LiveClear(NextSequence())); sent != TSent::Ok)
-            return sent;
-        shown_.Slots.assign(kCharacterSlots, {});
-        shown_.Lines.assign(wanted.Lines.size(), {});
-        shownKnown_ = true;
-    }
-    // Changed characters in slots that follow one another share a frame.
-    const std::size_t step = greeting_.Height == kTallGlyphRows ? 2 : 1;
-    const auto perFrame = static_cast<std::size_t>(LiveCharactersPerLoad(greeting_.Height));
-    for (std::size_t slot = 0; slot < wanted.Slots.size(); slot += step) {
-        std::vector<std::vector<std::uint8_t>> run;
-        for (std::size_t next = slot; next < wanted.Slots.size() && run.size() < perFrame; next += step) {
-            if (wanted.Slots[next].empty() || wanted.Slots[next] == shown_.Slots[next])
+    std::optional<TLiveScreen> known;
+    if (shownKnown_)
+        known = shown_;
+    else
+        shown_ = TLiveScreen{{}, std::vector<std::vector<std::uint8_t>>(wanted.Lines.size())};
+    const auto steps = LiveUpdateSteps(known, wanted, greeting_.Height, kCharactersPerFrame);
+    struct TFlight {
+        const TLiveStep* Step;
+        TLiveFrame Frame;
+        int Attempt = 1;
+    };
+    std::deque<TFlight> flight;
+    std::size_t next = 0;
+    const auto failed = [this](TSent why) {
+        shownKnown_ = false;
+        return why;
+    };
+    const auto isClear = [](const TLiveStep& step) { return step.Kind == TLiveStep::TKind::Clear; };
+    const auto bytes = [](const TLiveFrame& frame) {
+        return static_cast<std::size_t>(kLiveHeaderSize + kLiveChecksumSize) + frame.Payload.size();
+    };
+    std::size_t inFlight = 0; // bytes sent and not yet answered
+    using TKind = TSerialLink::TAnswer::TKind;
+    link_.Forget();
+    while (next < steps.size() || !flight.empty()) {
+        while (next < steps.size()) {
+            auto frame = LiveStepFrame(steps[next], 0);
+            if (!flight.empty() && (isClear(*flight.back().Step) || isClear(steps[next]) ||
+                                    inFlight + bytes(frame) > kBoardBuffer))
                 break;
-            run.push_back(wanted.Slots[next]);
+            frame.Sequence = NextSequence();
+            inFlight += bytes(frame);
+            flight.push_back({&steps[next], frame});
+            ++next;
+            if (!link_.Post(flight.back().Frame))
+                return failed(TSent::Lost);
         }
-        if (run.empty())
+        auto& first = flight.front();
+        const auto answer = link_.Await(first.Frame.Sequence, false, kAnswerMs);
+        if (answer.Kind == TKind::Gone)
+            return failed(TSent::Lost);
+        if (answer.Kind == TKind::Stopped)
+            return failed(TSent::Stopped);
+        if (answer.BootGreeting)
+            return failed(TSent::Restarted);
+        if (answer.Kind == TKind::Silent)
+            return failed(TSent::Silent);
+        if (answer.Kind == TKind::Ok && answer.Frame.Type == TLiveType::Ack) {
+            const auto& step = *first.Step;
+            ApplyLiveStep(shown_, step, greeting_.Height);
+            shownKnown_ = shownKnown_ || isClear(step);
+            changes_ += step.Kind == TLiveStep::TKind::Load    ? static_cast<int>(step.Characters.size())
+                        : step.Kind == TLiveStep::TKind::Write ? 1
+                                                               : 0;
+            inFlight -= bytes(first.Frame);
+            flight.pop_front();
             continue;
-        if (const auto sent = Send(LiveLoad(NextSequence(), static_cast<int>(slot), run));
-            sent != TSent::Ok) {
-            shownKnown_ = false;
-            return sent;
         }
-        for (std::size_t i = 0; i < run.size(); ++i)
-            shown_.Slots[slot + i * step] = run[i];
-        changes_ += static_cast<int>(run.size());
-        slot += (run.size() - 1) * step;
-    }
-    for (std::size_t line = 0; line < wanted.Lines.size(); ++line) {
-        if (wanted.Lines[line] == shown_.Lines[line])
-            continue;
-        // Spaces cover what a longer line before left.
-        auto codes = wanted.Lines[line];
-        if (shown_.Lines[line].size() > codes.size())
-            codes.resize(shown_.Lines[line].size(), ' ');
-        if (const auto sent = Send(LiveWrite(NextSequence(), static_cast<int>(line), 0, codes));
-            sent != TSent::Ok) {
-            shownKnown_ = false;
-            return sent;
+        const std::uint8_t code = answer.Frame.Payload.empty() ? 0 : answer.Frame.Payload[0];
+        const auto is = [code](TLiveError error) { return code == static_cast<std::uint8_t>(error); };
+        if (is(TLiveError::NotGreeted))
+            return failed(TSent::Restarted);
+        if (is(TLiveError::NoDisplay) || is(TLiveError::BusStuck)) {
+            if (!follow_)
+                context_.Error(
+                    "the board on '" + Port() + "' reports " + LiveErrorText(code) +
+                    (is(TLiveError::NoDisplay) ? " (unplugged?)" : ": check the backpack's wiring"));
+            return failed(TSent::NoDisplay);
         }
-        shown_.Lines[line] = wanted.Lines[line];
-        ++changes_;
+        if (!is(TLiveError::Checksum) && !is(TLiveError::Truncated) && !is(TLiveError::Length)) {
+            context_.Error("the board refused a frame: " + LiveErrorText(code));
+            return failed(TSent::Failed);
+        }
+        if (first.Attempt == kAttempts) {
+            context_.Error("the board got " + LiveErrorText(code) + " " + std::to_string(kAttempts) +
+                           " times in a row: the line to '" + Port() + "' is not reliable at " +
+                           std::to_string(arguments_.Baud) + " baud");
+            return failed(TSent::Failed);
+        }
+        Say("the board got " + LiveErrorText(code) + "; sent again");
+        ++first.Attempt;
+        if (!link_.Post(first.Frame))
+            return failed(TSent::Lost);
     }
     return TSent::Ok;
 }
 
 TLiveSession::TSent TLiveSession::SendAll() {
     shownKnown_ = false;
-    TScreen wanted;
+    TLiveScreen wanted;
     if (!MakeScreen(wanted))
         return TSent::Failed;
     return Update(wanted);
@@ -390,37 +455,56 @@ void TLiveSession::AddDeclarations(const std::string& text, const std::string& f
     }
 }
 
-// After the line was lost or the board started again: wait for the port, greet, send everything.
+// After the port went away, the board started again, went quiet or lost its display: while following,
+// waits for the port, the board and the display (until a signal); once, a board that started again or
+// went quiet gets --wait seconds. Then greets and sends everything. kStopped when a signal ended it.
 int TLiveSession::Recover(TSent why) {
-    if (why == TSent::Lost) {
-        Say("'" + Port() + "' went away (cable pulled?); waiting for it to come back");
-        link_.Close();
-        while (!gStopRequested) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            std::string ignored;
-            if (link_.Open(Port(), arguments_.Baud, &ignored) == TSerialLink::TOpened::Ok)
-                break;
-        }
-        if (gStopRequested)
-            return kExitOk;
-    } else {
-        Say("the board on '" + Port() + "' has started again");
-    }
     while (true) {
-        if (const int greeted = Greet(); greeted != kExitOk) {
-            if (!link_.Gone())
-                return greeted;
-            return Recover(TSent::Lost);
+        if (gStopRequested || why == TSent::Stopped)
+            return kStopped;
+        if (why == TSent::Failed)
+            return kExitBadInput;
+        if (!follow_ && why == TSent::Lost) {
+            context_.Error("'" + Port() + "' went away while sending");
+            return kExitBadInput;
         }
-        const auto sent = SendAll();
-        if (sent == TSent::Ok) {
+        if (!follow_ && why == TSent::NoDisplay)
+            return kExitBadInput; // said where it was found
+        if (why == TSent::Lost) {
+            Say("'" + Port() + "' went away (cable pulled?); waiting for it to come back");
+            link_.Close();
+            while (!gStopRequested) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                std::string ignored;
+                if (link_.Open(Port(), arguments_.Baud, &ignored) == TSerialLink::TOpened::Ok)
+                    break;
+            }
+            if (gStopRequested)
+                return kStopped;
+        } else if (why == TSent::Restarted) {
+            Say("the board on '" + Port() + "' has started again");
+        } else if (why == TSent::Silent) {
+            Say("no answer from the board on '" + Port() + "' for " + std::to_string(kAnswerMs / 1000) +
+                " s; " + (follow_ ? "waiting (Ctrl+C ends)" : "greeting it again"));
+        } else {
+            Say("the display of the board on '" + Port() +
+                "' does not answer (unplugged?); waiting for it "
+                "(Ctrl+C ends)");
+        }
+        const int greeted = Greet(follow_);
+        if (greeted == kStopped)
+            return kStopped;
+        if (greeted != kExitOk) {
+            if (!follow_ || !link_.Gone())
+                return greeted;
+            why = TSent::Lost;
+            continue;
+        }
+        why = SendAll();
+        if (why == TSent::Ok) {
             Say("'" + Port() + "' is back: everything sent again");
             return kExitOk;
         }
-        if (sent == TSent::Failed)
-            return kExitBadInput;
-        if (sent == TSent::Lost)
-            return Recover(TSent::Lost);
     }
 }
 
@@ -442,15 +526,15 @@ int TLiveSession::Follow() {
                                            : "standard input") +
         " on '" + Port() + "'; Ctrl+C ends");
     while (!gStopRequested) {
-        TScreen wanted;
+        TLiveScreen wanted;
         bool changed = false;
         double detected = 0;
         if (link_.Gone()) {
             if (const int recovered = Recover(TSent::Lost); recovered != kExitOk)
-                return recovered;
+                return recovered == kStopped ? kExitOk : recovered;
         } else if (link_.BoardRestarted(kPollMs)) {
             if (const int recovered = Recover(TSent::Restarted); recovered != kExitOk)
-                return recovered;
+                return recovered == kStopped ? kExitOk : recovered;
         }
         if (arguments_.Watch) {
             auto now = WatchedStamps(arguments_.Input.Files);
@@ -510,7 +594,7 @@ int TLiveSession::Follow() {
                 return kExitBadInput;
             if (sent != TSent::Ok) {
                 if (const int recovered = Recover(sent); recovered != kExitOk)
-                    return recovered;
+                    return recovered == kStopped ? kExitOk : recovered;
             } else if (arguments_.Verbose) {
                 const double done = WallSeconds();
                 char figures[160];
@@ -531,6 +615,7 @@ int TLiveSession::Follow() {
 int TLiveSession::Run() {
     for (const auto& text : arguments_.Input.Transforms)
         transforms_.push_back(*ParseTransform(text));
+    follow_ = arguments_.Watch || arguments_.Clipboard || !arguments_.Lines.empty();
     TLoaded loaded;
     if (!arguments_.Input.Files.empty()) {
         loaded = LoadGlyphs(arguments_.Input, context_);
@@ -539,34 +624,32 @@ int TLiveSession::Run() {
         if (NoCharactersFound(loaded, arguments_.Input, context_))
             return kExitBadInput;
     }
+    // Any wait for the board ends at Ctrl+C, and the port is closed, which lets go of its lock file.
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    link_.SetStopFlag(&gStopRequested);
+    const auto stopped = [this] {
+        context_.Error("stopped while waiting for the board on '" + Port() + "'");
+        link_.Close();
+        return kExitBadInput;
+    };
     if (const int opened = OpenPort(); opened != kExitOk)
         return opened;
-    if (const int greeted = Greet(); greeted != kExitOk)
-        return greeted;
+    if (const int greeted = Greet(false); greeted != kExitOk)
+        return greeted == kStopped ? stopped() : greeted;
     if (!TakeGlyphs(loaded.Set))
         return kExitBadInput;
-    const auto sent = SendAll();
-    if (sent == TSent::Failed)
-        return kExitBadInput;
-    const bool follow = arguments_.Watch || arguments_.Clipboard || !arguments_.Lines.empty();
-    if (sent != TSent::Ok) {
-        // Once only, a port that went away is the end; a board that started again is greeted again.
-        if (!follow && sent == TSent::Lost) {
-            context_.Error("'" + Port() + "' went away while sending");
-            return kExitBadInput;
-        }
+    if (const auto sent = SendAll(); sent != TSent::Ok) {
+        // Once only, a port that went away or a display that does not answer is the end; a board that
+        // started again or went quiet is greeted again.
         if (const int recovered = Recover(sent); recovered != kExitOk)
-            return recovered;
-    }
-    if (follow) {
-        struct sigaction action {};
-        action.sa_handler = RequestStop;
-        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
-            sigaction(signal, &action, nullptr);
+            return recovered == kStopped ? (follow_ ? kExitOk : stopped()) : recovered;
     }
     Say(std::to_string(glyphs_.size()) + " character(s) on the " + std::to_string(greeting_.Columns) + " x " +
         std::to_string(greeting_.Lines) + " display on '" + Port() + "'");
-    return follow ? Follow() : kExitOk;
+    return follow_ ? Follow() : kExitOk;
 }
 
 int RunLive(const TLiveArguments& arguments, TCliContext& context) {
@@ -603,10 +686,6 @@ int RunLive(const TLiveArguments& arguments, TCliContext& context) {
     }
     if (!arguments.Lines.empty() && arguments.Lines != "-") {
         context.Error("--lines reads standard input only: --lines -");
-        return kExitUsage;
-    }
-    if (arguments.Rom != "a00" && arguments.Rom != "a02") {
-        context.Error("unknown character ROM '" + arguments.Rom + "' (expected a00, a02)");
         return kExitUsage;
     }
     int argc = 1;

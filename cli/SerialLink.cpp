@@ -9,8 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -130,45 +132,77 @@ void TSerialLink::ReadAvailable() {
         noise_ = true;
 }
 
+void TSerialLink::Forget() {
+    if (!IsOpen())
+        return;
+    ReadAvailable();
+    for (const auto& early : waiting_)
+        bootGreeting_ = bootGreeting_ || (early.Type == TLiveType::Greeting && early.Sequence == 0);
+    waiting_.clear();
+    noise_ = false;
+}
+
 TSerialLink::TAnswer TSerialLink::Exchange(const TLiveFrame& frame, int timeoutMs) {
+    if (!IsOpen() || Gone()) {
+        TAnswer answer;
+        answer.Kind = TAnswer::TKind::Gone;
+        return answer;
+    }
+    Forget();
+    Post(frame);
+    return Await(frame.Sequence, frame.Type == TLiveType::Hello, timeoutMs);
+}
+
+bool TSerialLink::Post(const TLiveFrame& frame) {
+    if (!IsOpen() || Gone())
+        return false;
+    const auto bytes = EncodeLiveFrame(frame);
+    port_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    sent_ += bytes.size();
+    // Without blocking: what does not go now goes while waiting for the answer.
+    port_->flush();
+    return true;
+}
+
+TSerialLink::TAnswer TSerialLink::Await(std::uint8_t sequence, bool greeting, int timeoutMs) {
+    constexpr int kSliceMs = 50; // how soon a stop is noticed
+    constexpr std::size_t kKept = 16;
     TAnswer answer;
+    answer.BootGreeting = std::exchange(bootGreeting_, false);
     if (!IsOpen() || Gone()) {
         answer.Kind = TAnswer::TKind::Gone;
         return answer;
     }
-    // What came unasked before: only a boot greeting matters.
-    ReadAvailable();
-    for (const auto& early : waiting_)
-        answer.BootGreeting =
-            answer.BootGreeting || (early.Type == TLiveType::Greeting && early.Sequence == 0);
-    waiting_.clear();
-    noise_ = false;
-
-    const auto bytes = EncodeLiveFrame(frame);
-    port_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    sent_ += bytes.size();
     QElapsedTimer timer;
     timer.start();
-    // Without blocking: what does not go now goes while waiting for the answer.
-    port_->flush();
     while (true) {
-        for (std::size_t i = 0; i < waiting_.size(); ++i) {
-            if (waiting_[i].Sequence == frame.Sequence) {
-                answer.Frame = waiting_[i];
-                answer.Kind =
-                    answer.Frame.Type == TLiveType::Error ? TAnswer::TKind::Error : TAnswer::TKind::Ok;
-                waiting_.erase(waiting_.begin(), waiting_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        for (std::size_t i = 0; i < waiting_.size();) {
+            const auto& frame = waiting_[i];
+            const bool isGreeting = frame.Type == TLiveType::Greeting;
+            if (isGreeting && frame.Sequence == 0) {
+                answer.BootGreeting = true;
+            } else if (frame.Sequence == sequence && isGreeting == greeting) {
+                answer.Frame = frame;
+                answer.Kind = frame.Type == TLiveType::Error ? TAnswer::TKind::Error : TAnswer::TKind::Ok;
+                waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
                 answer.Noise = noise_;
                 return answer;
+            } else if (frame.Sequence != sequence) {
+                ++i; // another frame's answer, or a late one
+                continue;
             }
-            if (waiting_[i].Type == TLiveType::Greeting && waiting_[i].Sequence == 0)
-                answer.BootGreeting = true;
+            waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
         }
-        waiting_.clear();
+        if (waiting_.size() > kKept)
+            waiting_.erase(waiting_.begin(), waiting_.end() - static_cast<std::ptrdiff_t>(kKept));
         const auto left = timeoutMs - timer.elapsed();
         if (left <= 0)
             break;
-        if (!port_->waitForReadyRead(static_cast<int>(left)) && Gone()) {
+        if (stop_ != nullptr && *stop_) {
+            answer.Kind = TAnswer::TKind::Stopped;
+            return answer;
+        }
+        if (!port_->waitForReadyRead(static_cast<int>(std::min<qint64>(left, kSliceMs))) && Gone()) {
             answer.Kind = TAnswer::TKind::Gone;
             return answer;
         }
@@ -184,7 +218,7 @@ bool TSerialLink::BoardRestarted(int timeoutMs) {
         return false;
     if (port_->bytesAvailable() > 0 || port_->waitForReadyRead(timeoutMs))
         ReadAvailable();
-    bool restarted = false;
+    bool restarted = std::exchange(bootGreeting_, false);
     for (const auto& frame : waiting_)
         restarted = restarted || (frame.Type == TLiveType::Greeting && frame.Sequence == 0);
     waiting_.clear();

@@ -31,6 +31,7 @@ struct TSketchArguments {
     std::string Rom = "a00";
     bool Fallback = false; // --fallback: the least frequent letters as the ROM's nearest
     bool Live = false;
+    int BusKilohertz = 0; // --i2c-clock; 0 when not given
 };
 
 // The options' values, or a usage error (exit status 2) before any file is read.
@@ -104,7 +105,12 @@ int RunLiveSketch(const TSketchArguments& arguments, const TCliContext& context)
     const int height = arguments.Input.Height == kTallGlyphRows ? kTallGlyphRows : kShortGlyphRows;
     if (!sizeGiven && height == kTallGlyphRows)
         options.Size.Rows = 1;
-    const TSketch sketch = MakeLiveSketch(options, height);
+    if (arguments.BusKilohertz != 0 && options.Library == TLcdLibraryId::LiquidCrystal) {
+        context.Error("--i2c-clock is for the I2C libraries; liquidcrystal is wired in parallel");
+        return kExitUsage;
+    }
+    const TSketch sketch =
+        MakeLiveSketch(options, height, arguments.BusKilohertz == 0 ? 100 : arguments.BusKilohertz);
     if (!sketch.Ok()) {
         context.Error(sketch.Error);
         return kExitUsage;
@@ -115,6 +121,10 @@ int RunLiveSketch(const TSketchArguments& arguments, const TCliContext& context)
 int RunSketch(const TSketchArguments& arguments, const TCliContext& context) {
     if (arguments.Live)
         return RunLiveSketch(arguments, context);
+    if (arguments.BusKilohertz != 0) {
+        context.Error("--i2c-clock is for the live sketch (sketch --live)");
+        return kExitUsage;
+    }
     if (arguments.Input.Files.empty()) {
         context.Error("FILE is required (or --live for the sketch that glyphkiln-cli live talks to)");
         return kExitUsage;
@@ -201,5 +211,10 @@ void AddSketchCommand(CLI::App& app, TCliContext& context) {
         "--live", arguments->Live,
         "Write the sketch that glyphkiln-cli live talks to (no FILE; --height 10 for the 5 x 10 "
         "font; --storage does not apply)");
+    command
+        ->add_option("--i2c-clock", arguments->BusKilohertz,
+                     "With --live: the I2C bus in kHz, 100 (the default: the PCF8574's limit) or 400 (a "
+                     "backpack with a PCA8574)")
+        ->check(CLI::IsMember({100, 400}));
     command->callback([arguments, &context] { context.ExitCode = RunSketch(*arguments, context); });
 }

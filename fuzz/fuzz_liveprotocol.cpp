@@ -1,6 +1,6 @@
 // Any bytes from the serial line, fed to the live decoder in pieces whose sizes the input chooses: every
-// frame it finds has a payload within the limit and encodes back to bytes that decode to the same frame;
-// and nothing read crashes or hangs it.
+// frame it finds has a payload within the limit and encodes back to bytes that decode to the same frame; a
+// greeting read from it names only I2C addresses there are; and nothing read crashes or hangs it.
 #include "live/LiveProtocol.h"
 
 #include <cstddef>
@@ -19,6 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 continue;
             if (event.Frame.Payload.size() > static_cast<std::size_t>(kLiveMaxPayload))
                 std::abort();
+            if (const auto greeting = ParseLiveGreeting(event.Frame)) {
+                for (const int address : greeting->Answering)
+                    if (address < 0 || address > 127)
+                        std::abort();
+            }
             const auto bytes = EncodeLiveFrame(event.Frame);
             TLiveDecoder again;
             const auto events = again.Feed(bytes.data(), bytes.size());

@@ -63,11 +63,19 @@ std::optional<TLiveGreeting> ParseLiveGreeting(const TLiveFrame& frame) {
     // Another version's greeting may be laid out otherwise: its version is all that is read.
     if (greeting.Version != kLiveProtocolVersion)
         return greeting;
-    if (frame.Payload.size() < 4)
+    const auto& payload = frame.Payload;
+    if (payload.size() < static_cast<std::size_t>(kLiveGreetingSize))
         return std::nullopt;
-    greeting.Columns = frame.Payload[1];
-    greeting.Lines = frame.Payload[2];
-    greeting.Height = frame.Payload[3];
+    greeting.Columns = payload[1];
+    greeting.Lines = payload[2];
+    greeting.Height = payload[3];
+    greeting.Library = payload[4];
+    greeting.Address = payload[5];
+    greeting.Display = static_cast<TLiveDisplay>(payload[6]);
+    greeting.LibraryStatus = static_cast<std::int8_t>(payload[7]);
+    for (int address = 0; address < 128; ++address)
+        if (payload[8 + static_cast<std::size_t>(address / 8)] & (1 << (address % 8)))
+            greeting.Answering.push_back(address);
     return greeting;
 }
 
@@ -85,6 +93,10 @@ std::string LiveErrorText(std::uint8_t code) {
         return "a frame cut short";
     case TLiveError::NotGreeted:
         return "a command before the greeting (the board has started again)";
+    case TLiveError::NoDisplay:
+        return "no answer from the display";
+    case TLiveError::BusStuck:
+        return "a stuck I2C bus";
     }
     return "error " + std::to_string(code);
 }

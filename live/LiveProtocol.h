@@ -16,7 +16,8 @@ constexpr std::uint8_t kLiveStart = 0xA7;
 constexpr int kLiveHeaderSize = 4; // start, type, sequence, length
 constexpr int kLiveChecksumSize = 2;
 constexpr int kLiveMaxPayload = 48; // a write of 40 codes and its place fit
-constexpr std::uint8_t kLiveProtocolVersion = 1;
+// Version 2: the greeting says whether the display answers on the I2C bus, and which addresses do.
+constexpr std::uint8_t kLiveProtocolVersion = 2;
 // A frame cut short: the board gives up on it after this much silence inside it (milliseconds).
 constexpr int kLiveFrameTimeoutMs = 100;
 constexpr int kLiveBaud = 115200;
@@ -30,9 +31,13 @@ enum class TLiveType : std::uint8_t {
     Write = 'W', // payload: line, column, then the codes to write from there
     Clear = 'C', // no payload
     // Board to host.
-    Greeting = 'G', // payload: protocol version, columns, lines, character height (8 or 10)
-    Ack = 'A',      // no payload
-    Error = 'E',    // payload: a TLiveError
+    // payload: protocol version, columns, lines, character height (8 or 10), the library (its place in
+    // SketchLibraries()), the display's I2C address (0: parallel, or found by the library), a TLiveDisplay,
+    // the library's start status (a signed byte), and 16 bytes with a bit for each I2C address that
+    // answered a scan of the bus (bit a % 8 of byte a / 8; scanned only when the display does not answer)
+    Greeting = 'G',
+    Ack = 'A',   // no payload
+    Error = 'E', // payload: a TLiveError
 };
 
 enum class TLiveError : std::uint8_t {
@@ -42,6 +47,16 @@ enum class TLiveError : std::uint8_t {
     Range = 4,      // a slot, line or column outside the display
     Truncated = 5,  // the frame stopped before its end
     NotGreeted = 6, // a command before any Hello: the board has started again since
+    NoDisplay = 7,  // the display does not answer (nothing at its I2C address, or its library failed)
+    BusStuck = 8,   // the I2C bus timed out: a line held low
+};
+
+// How the display answered when the board greeted.
+enum class TLiveDisplay : std::uint8_t {
+    Answers = 0,
+    NoAnswer = 1,      // nothing acknowledges the display's I2C address
+    LibraryFailed = 2, // the library's start returned a status other than 0
+    BusStuck = 3,      // the I2C bus timed out
 };
 
 struct TLiveFrame {
@@ -55,7 +70,13 @@ struct TLiveGreeting {
     int Columns = 0;
     int Lines = 0;
     int Height = 8;
+    int Library = 0;
+    int Address = 0;
+    TLiveDisplay Display = TLiveDisplay::Answers;
+    int LibraryStatus = 0;
+    std::vector<int> Answering; // I2C addresses that answered the scan, in order
 };
+constexpr int kLiveGreetingSize = 8 + 16;
 
 std::uint16_t LiveChecksum(const std::uint8_t* data, std::size_t size);
 
@@ -73,8 +94,8 @@ constexpr int LiveCharactersPerLoad(int height) {
 TLiveFrame LiveWrite(std::uint8_t sequence, int line, int column, const std::vector<std::uint8_t>& codes);
 TLiveFrame LiveClear(std::uint8_t sequence);
 
-// A greeting's content, or none when the payload is too short to be one. Bytes after the first four are
-// for later versions and are not read.
+// A greeting's content, or none when the payload is too short to be one. Bytes after the last field are
+// for later versions and are not read; another version's greeting gives its version only.
 std::optional<TLiveGreeting> ParseLiveGreeting(const TLiveFrame& frame);
 
 // What an error code means, for messages: "a damaged frame (checksum)".

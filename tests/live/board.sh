@@ -1,9 +1,12 @@
-# The simulated board for the live tests and the benchmark (sourced): builds the LiquidCrystal live sketch,
+# The simulated board for the live tests and the benchmark (sourced): builds a library's live sketch,
 # starts live_sim on it and reads the controller's RAM back.
-#   board_start CLI AVR_WORK LIVE_SIM DIR [HEIGHT]
+#   board_start CLI AVR_WORK LIVE_SIM DIR [HEIGHT [LIBRARY [BACKPACK [SKETCH OPTIONS...]]]]
 #                                           sets board_pid and board_port (the pty), writes DIR/live.elf;
-#                                           HEIGHT 10: the 5 x 10 sketch on a display of one line
-#   board_dump                              sets cgram, ddram (hex) and function from the running board
+#                                           HEIGHT 10: the 5 x 10 sketch on a display of one line;
+#                                           LIBRARY liquidcrystal (the default) on the pins, the others
+#                                           behind a backpack at BACKPACK (0x27; none: no backpack)
+#   board_dump                              sets cgram, ddram (hex), function and backlight from the
+#                                           running board
 #   wait_for FILE TEXT [SECONDS]            waits until FILE holds TEXT
 #   fail MESSAGE, finish MESSAGE            count a failure; at the end, exit 1 on any, else say MESSAGE
 
@@ -34,11 +37,16 @@ wait_for() {
 }
 
 board_start() {
-  local cli=$1 avr_work=$2 sim=$3 dir=$4 height=${5:-8} lines=2
+  local cli=$1 avr_work=$2 sim=$3 dir=$4 height=${5:-8} library=${6:-liquidcrystal} backpack=${7:-0x27} lines=2
+  shift $(($# < 7 ? $# : 7))
   [[ $height == 10 ]] && lines=1
   board_dir=$dir
-  bash "$board_here/../sketch/avr_sketches.sh" live-elf "$cli" "$avr_work" "$dir/live.elf" "$height" >"$dir/size.txt"
-  "$sim" "$dir/live.elf" "$lines" "$dir/pty" "$dir/dump" "$dir/traffic" >"$dir/model.log" 2>"$dir/sim.log" &
+  bash "$board_here/../sketch/avr_sketches.sh" live-elf "$cli" "$avr_work" "$dir/live.elf" "$height" "$library" "$@" \
+    >"$dir/size.txt" || return 1
+  local wiring=()
+  [[ $library != liquidcrystal ]] && wiring=(--backpack "$backpack")
+  rm -f "$dir/pty"
+  "$sim" "${wiring[@]}" "$dir/live.elf" "$lines" "$dir/pty" "$dir/dump" "$dir/traffic" >"$dir/model.log" 2>"$dir/sim.log" &
   board_pid=$!
   local i
   for ((i = 0; i < 200; i++)); do
@@ -60,6 +68,7 @@ board_dump() {
   cgram=$(sed -n 's/^cgram //p' "$board_dir/dump")
   ddram=$(sed -n 's/^ddram //p' "$board_dir/dump")
   function=$(sed -n 's/^function //p' "$board_dir/dump")
+  backlight=$(sed -n 's/^backlight //p' "$board_dir/dump")
 }
 
 board_stop() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # glyphkiln-cli live's errors against boards faked on ptys this test opens (live_peer.py fake): a missing port,
-# a busy one, no permission, a silent board, another sketch, another protocol version, more characters than
-# slots, a board that starts again, and a port that goes away under --watch and comes back. Each: the message,
+# a busy one, no permission, a silent board, another sketch, another protocol version, an I2C display that
+# does not answer where several addresses do, more characters than slots, --rom as the other commands take
+# it, a board that starts again, and a port that goes away under --watch and comes back. Each: the message,
 # the exit status, and what reached the board.
 #
 # Usage: live_fakes.sh CLI; exits 77 (skipped) without python3.
@@ -69,8 +70,13 @@ fake chatter
 expect "another sketch" 1 "answers, but not as glyphkiln's live sketch" -- "$tmp/two.glyphs" --port "$link" --wait 1
 
 fake version
-expect "another version" 1 "speaks protocol version 9, this glyphkiln-cli version 1" -- "$tmp/two.glyphs" --port "$link"
+expect "another version" 1 "speaks protocol version 9, this glyphkiln-cli version 2" -- "$tmp/two.glyphs" --port "$link"
 grep -q '^L ' "$log" && fail "characters were sent to a board of another version"
+
+fake away
+expect "a display at another address" 1 "drives a display at I2C address 0x27, but nothing answers there; what answers (one is the backpack): 0x3F, 0x50. Upload the sketch for that address: glyphkiln-cli sketch --live --library liquidcrystal-i2c --size 16x2 --address ADDRESS" -- \
+  "$tmp/two.glyphs" --port "$link"
+grep -q '^[LCW] ' "$log" && fail "commands were sent to a board whose display does not answer"
 
 fake board
 expect "more characters than slots" 1 "9 characters, but the display holds 8" -- "$tmp/nine.glyphs" --port "$link"
@@ -79,6 +85,10 @@ expect "shown" 0 "2 character(s) on the 16 x 2 display" -- "$tmp/two.glyphs" --p
 heart=000a1f1f0e040000
 [[ $(grep '^cgram' "$log" | tail -n 1) == "cgram $heart$heart"* && $(grep -c '^W ' "$log") == 1 ]] ||
   fail "the board got: $(cat "$log")"
+# --rom as show and render take it, in capitals too (é is 0xE9 in A02); an unknown ROM is a usage error.
+expect "--rom A02" 0 "2 character(s) on the 16 x 2 display" -- "$tmp/two.glyphs" --port "$link" --rom A02 --text 'é\1'
+grep -q '^W [0-9]* 0000e901$' "$log" || fail "--rom A02: the board got $(grep '^W' "$log" | tail -n 1)"
+expect "--rom of no ROM" 2 "unknown ROM 'a01'" -- "$tmp/two.glyphs" --port "$link" --rom a01
 
 # Busy: the port held by a watching live, then asked for by another.
 "$cli" live "$tmp/two.glyphs" --port "$link" --watch 2>"$tmp/holder.log" &

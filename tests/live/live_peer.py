@@ -2,9 +2,10 @@
 """The other end of glyphkiln-cli live's serial line, on ptys this script opens itself (no device file).
 
   live_peer.py fake MODE LINK LOG   a board on a new pty, reached through the symbolic link LINK:
-      board    a live sketch of protocol version 1 on a 16 x 2 display: greets, acknowledges
+      board    a live sketch of protocol version 2 on a 16 x 2 display: greets, acknowledges
       silent   reads and never answers
       version  greets as protocol version 9
+      away     greets as an I2C sketch whose display does not answer at 0x27, while 0x3F and 0x50 do
       chatter  another sketch: prints text lines, whatever it is sent
       vanish   as board, but once the first Write is acknowledged the pty closes and LINK goes; a second later
                a new pty takes its place, and the frames that come then are logged
@@ -12,9 +13,10 @@
                commands until greeted again
     Every frame received is logged to LOG as "TYPE SEQUENCE PAYLOAD-HEX" ("--" marks a new pty), and after
     each load the character RAM it holds as "cgram HEX".
-  live_peer.py proxy BOARD_PTY LINK FLIP CUT   passes bytes between a new pty (LINK) and BOARD_PTY, flipping
-      one bit in the payload of the host's frame number FLIP and sending only the first half of frame
-      number CUT (counted from 1 over the host's frames; 0 for none)
+  live_peer.py proxy BOARD_PTY LINK FLIP CUT [LOSE]   passes bytes between a new pty (LINK) and BOARD_PTY,
+      flipping one bit in the payload of the host's frame number FLIP, sending only the first half of frame
+      number CUT with the line then quiet for 500 ms (the board waits 100 ms of its time), and losing the second half of frame number LOSE with
+      the next frame following at once (counted from 1 over the host's loads and writes; 0 for none)
   live_peer.py frames BOARD_PTY [SIM_PID]   sends damaged and refused frames straight to the board and
       checks each answer; with SIM_PID, then cuts a frame by resetting the simulated board (SIGUSR2); exit
       status 1 on a wrong answer
@@ -28,6 +30,18 @@ import time
 import tty
 
 START = 0xA7
+VERSION = 2
+
+
+def greeting(version=VERSION, away=False):
+    """A 16 x 2 display of 5 x 8 characters on the pins (LiquidCrystal), answering; away: LiquidCrystal_I2C's
+    sketch for 0x27 with nothing there, and 0x3F and 0x50 answering the scan."""
+    if not away:
+        return bytes([version, 16, 2, 8, 0, 0, 0, 0]) + bytes(16)
+    scan = bytearray(16)
+    for address in (0x3F, 0x50):
+        scan[address // 8] |= 1 << (address % 8)
+    return bytes([version, 16, 2, 8, 1, 0x27, 1, 0]) + bytes(scan)
 
 
 def crc(data):
@@ -110,8 +124,8 @@ def fake(mode, link, log_path):
             if mode in ("silent", "chatter"):
                 continue
             if kind == "H":
-                version = 9 if mode == "version" else 1
-                os.write(master, frame("G", sequence, bytes([version, 16, 2, 8])))
+                version = 9 if mode == "version" else VERSION
+                os.write(master, frame("G", sequence, greeting(version, mode == "away")))
                 greeted = True
                 continue
             if not greeted:
@@ -125,7 +139,7 @@ def fake(mode, link, log_path):
                 rebooted = True
                 greeted = False
                 time.sleep(0.2)
-                os.write(master, frame("G", 0, bytes([1, 16, 2, 8])))
+                os.write(master, frame("G", 0, greeting()))
             if kind == "W" and mode == "vanish" and not vanished:
                 vanished = True
                 time.sleep(0.1)
@@ -139,7 +153,7 @@ def fake(mode, link, log_path):
                 log.write("--\n")
 
 
-def proxy(board_path, link, flip, cut):
+def proxy(board_path, link, flip, cut, lose=0):
     board = os.open(board_path, os.O_RDWR | os.O_NOCTTY)
     tty.setraw(board)
     master, _slave = open_pty(link)
@@ -154,13 +168,21 @@ def proxy(board_path, link, flip, cut):
                 data = os.read(master, 4096)
             except OSError:
                 continue
-            for _, _, _, whole in reader.feed(data):
+            for kind, _, _, whole in reader.feed(data):
+                if kind not in ("L", "W"):
+                    os.write(board, whole)
+                    continue
                 count += 1
                 if count == flip:
                     whole = bytearray(whole)
                     whole[5] ^= 0x04
                     whole = bytes(whole)
                 elif count == cut:
+                    # Half the frame, then the line quiet for longer than the board waits inside a frame.
+                    os.write(board, whole[: len(whole) // 2])
+                    time.sleep(0.5)
+                    continue
+                elif count == lose:
                     whole = whole[: len(whole) // 2]
                 os.write(board, whole)
 
@@ -194,7 +216,7 @@ def frames(board_path, reset_pid):
         else:
             print("answered as expected: %s (%s)" % (name, got))
 
-    expect("hello", ask(frame("H", 1, b"\x01")), "G")
+    expect("hello", ask(frame("H", 1, bytes([VERSION]))), "G")
     load = bytearray(frame("L", 2, bytes([1]) + bytes([0x1F] * 8)))
     load[7] ^= 0x01
     expect("a bit flipped in a load", ask(bytes(load)), "E", 1)
@@ -223,8 +245,8 @@ def frames(board_path, reset_pid):
 def main():
     if len(sys.argv) >= 5 and sys.argv[1] == "fake":
         fake(sys.argv[2], sys.argv[3], sys.argv[4])
-    elif len(sys.argv) == 6 and sys.argv[1] == "proxy":
-        proxy(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]))
+    elif len(sys.argv) in (6, 7) and sys.argv[1] == "proxy":
+        proxy(sys.argv[2], sys.argv[3], int(sys.argv[4]), int(sys.argv[5]), int(sys.argv[6]) if len(sys.argv) == 7 else 0)
     elif len(sys.argv) in (3, 4) and sys.argv[1] == "frames":
         frames(sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else 0)
     else:

@@ -184,24 +184,46 @@ private slots:
         QTest::addColumn<bool>("read");
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("columns");
-        QTest::newRow("this version") << Bytes({kLiveProtocolVersion, 16, 2, 8}) << true << 1 << 16;
+        QTest::addColumn<int>("display");
+        QTest::addColumn<int>("libraryStatus");
+        QTest::addColumn<QList<int>>("answering");
+        // 16 x 2, LiquidCrystal_I2C (1) for 0x27: nothing answers there, 0x3F (byte 7, bit 7) and 0x08
+        // (byte 1, bit 0) do.
+        const TBytes scan = Join({Bytes({kLiveProtocolVersion, 16, 2, 8, 1, 0x27, 1, 0}),
+                                  Bytes({0, 1, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0, 0, 0})});
+        const TBytes clean = Join({Bytes({kLiveProtocolVersion, 20, 4, 8, 0, 0, 0, 0}), TBytes(16, 0)});
+        QTest::newRow("this version") << clean << true << 2 << 20 << 0 << 0 << QList<int>{};
+        QTest::newRow("nothing at the address, others answer")
+            << scan << true << 2 << 16 << 1 << 0 << QList<int>{0x08, 0x3f};
+        TBytes failed = clean;
+        failed[6] = 2;
+        failed[7] = 0xfc; // -4
+        QTest::newRow("the library's status, signed") << failed << true << 2 << 20 << 2 << -4 << QList<int>{};
         QTest::newRow("later bytes are for later versions")
-            << Bytes({kLiveProtocolVersion, 20, 4, 8, 9, 9}) << true << 1 << 20;
+            << Join({clean, Bytes({9, 9})}) << true << 2 << 20 << 0 << 0 << QList<int>{};
         // Another version is read as far as its version: the host names it.
-        QTest::newRow("another version, another layout") << Bytes({7}) << true << 7 << 0;
-        QTest::newRow("too short") << Bytes({kLiveProtocolVersion, 16}) << false << 0 << 0;
-        QTest::newRow("empty") << TBytes{} << false << 0 << 0;
+        QTest::newRow("another version, another layout")
+            << Bytes({1, 16, 2, 8}) << true << 1 << 0 << 0 << 0 << QList<int>{};
+        QTest::newRow("too short") << TBytes(clean.begin(), clean.end() - 1) << false << 0 << 0 << 0 << 0
+                                   << QList<int>{};
+        QTest::newRow("empty") << TBytes{} << false << 0 << 0 << 0 << 0 << QList<int>{};
     }
     void greeting() {
         QFETCH(TBytes, payload);
         QFETCH(bool, read);
         QFETCH(int, version);
         QFETCH(int, columns);
+        QFETCH(int, display);
+        QFETCH(int, libraryStatus);
+        QFETCH(QList<int>, answering);
         const auto greeting = ParseLiveGreeting({TLiveType::Greeting, 0, payload});
         QCOMPARE(greeting.has_value(), read);
         if (greeting) {
             QCOMPARE(greeting->Version, version);
             QCOMPARE(greeting->Columns, columns);
+            QCOMPARE(static_cast<int>(greeting->Display), display);
+            QCOMPARE(greeting->LibraryStatus, libraryStatus);
+            QCOMPARE(QList<int>(greeting->Answering.begin(), greeting->Answering.end()), answering);
         }
     }
 };

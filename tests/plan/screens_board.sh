@@ -30,7 +30,7 @@ for order in listed any; do
   "$cli" plan "$screens" --order "$order" --format cells >"$dir/expected-$order" || fail "plan --order $order"
   "$cli" plan "$screens" --order "$order" --sketch "$dir/$order.ino" --library liquidcrystal --seconds 1 \
     >/dev/null || fail "plan --sketch ($order)"
-  bash "$avr_sketches" elf "$cli" "$work" "$dir/$order.ino" "$dir/$order.elf" >"$dir/$order.size"
+  bash "$avr_sketches" elf "$cli" "$work" "$dir/$order.ino" liquidcrystal >"$dir/$order.size"
   status=$?
   [[ $status == 77 ]] && exit 77
   [[ $status == 0 ]] || fail "the $order sketch does not build"
@@ -47,7 +47,7 @@ sed -e "s/lcd.write((uint8_t)(code < 8 \&\& (changing >> code \& 1) ? ' ' : code
   "$dir/listed.ino" >"$dir/unsafe.ino"
 if cmp -s "$dir/listed.ino" "$dir/unsafe.ino"; then
   fail "the change that makes the sketch unsafe did not apply"
-elif ! bash "$avr_sketches" elf "$cli" "$work" "$dir/unsafe.ino" "$dir/unsafe.elf" >/dev/null; then
+elif ! bash "$avr_sketches" elf "$cli" "$work" "$dir/unsafe.ino" liquidcrystal >/dev/null; then
   fail "the unsafe sketch does not build"
 elif "$sim" "$dir/unsafe.elf" 16 2 1 "$dir/expected-listed" >/dev/null 2>"$dir/unsafe.log"; then
   fail "a slot rewritten while shown went unseen"

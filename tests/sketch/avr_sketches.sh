@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
 # Generated sketches on the real AVR toolchain: built for an Arduino Uno with avr-g++ against Debian's
-# Arduino AVR core (compiled here with the flags of its platform.txt) and the declaration-only stand-ins of
-# the LCD libraries in standins/, one folder per record of arduino/LcdLibraries.cpp.
+# Arduino AVR core (compiled here with the flags of its platform.txt, the Wire library with it) and the
+# stand-ins of the LCD libraries in standins/, one folder per record of arduino/LcdLibraries.cpp; to run on
+# the simulated board, the four libraries of glyphkiln-cli sketch are linked with the drivers in sim/.
 #
 #   avr_sketches.sh compile  CLI WORK LIBRARIES
 #                                              every storage and both heights compile cleanly for each
 #                                              library that LIBRARIES (sketch_libraries) prints; the
 #                                              mistakes users make fail as they do for users
-#   avr_sketches.sh elf      CLI WORK SKETCH.ino OUT.elf
-#                                              a LiquidCrystal sketch made elsewhere, for the simulated board
-#   avr_sketches.sh live-elf CLI WORK OUT.elf [HEIGHT]
-#                                              the LiquidCrystal live sketch built for the simulated board
-#   avr_sketches.sh simulate CLI WORK LCD_SIM [WHY_MISSING]
-#                                              LiquidCrystal sketches linked with sim/LiquidCrystalDriver.cpp
-#                                              and run on simavr's HD44780 model; the controller's character
-#                                              RAM, display RAM and font are checked, a sketch without
-#                                              its begin() or its setCursor() must be caught, text
-#                                              printed after clear() must land on the display, and
-#                                              a sketch --text line must fill display RAM with its codes,
-#                                              and lines in Polish, German, Russian and Greek load their
-#                                              letters into character RAM
+#   avr_sketches.sh live-elf CLI WORK OUT.elf [HEIGHT [LIBRARY [SKETCH OPTIONS...]]]
+#                                              a library's live sketch (LiquidCrystal by default) built for
+#                                              the simulated board
+#   avr_sketches.sh elf CLI WORK SKETCH.ino LIBRARY
+#                                              any sketch for a library linked for the simulated board, beside
+#                                              it as SKETCH.elf, with avr-size's figures (the live
+#                                              benchmark's sketches of the library alone, plan's sketches)
+#   avr_sketches.sh simulate CLI WORK LCD_SIM [WHY_MISSING [LIBRARY]]
+#                                              a library's sketches (LiquidCrystal by default) linked with its
+#                                              driver in sim/ and run on simavr's HD44780 model (behind the
+#                                              simulated PCF8574 backpack for the I2C libraries); the
+#                                              controller's character RAM, display RAM and font are checked;
+#                                              for LiquidCrystal also: a sketch without its begin() or its
+#                                              setCursor() must be caught, text printed after clear() must
+#                                              land on the display, a sketch --text line must fill
+#                                              display RAM with its codes, and lines in Polish, German,
+#                                              Russian and Greek load their letters into character RAM
 #
 # WORK holds the compiled core (shared between the tests, built once under a lock) and each test's files.
 # Exits 77 (skipped) with the missing package named when a tool is not installed.
@@ -44,20 +49,41 @@ linkflags=(-w -Os -g -flto -fuse-linker-plugin -Wl,--gc-sections -mmcu=atmega328
 # Sketches and the driver are held to more than the IDE's default (no warnings at all): a warning fails,
 # so a conversion that -fpermissive lets through (a const array where RAM is written) fails too.
 strict=(-Wall -Wextra -Werror)
+# The stand-in folder (a record's Key) of each library the simulated board runs (compile takes its list
+# from sketch_libraries).
+standin_for() {
+  case $1 in
+  hd44780-i2cexp) echo hd44780 ;;
+  liquidcrystal-pcf8574) echo liquidcrystal-pcf8574-v2 ;;
+  *) echo "$1" ;;
+  esac
+}
 libraries=(-I"$here/standins/liquidcrystal" -I"$avr/libraries/Wire/src")
+
+# The driver in sim/ that does on the simulated board what each library's code does.
+driver_for() {
+  case $1 in
+  liquidcrystal) echo LiquidCrystalDriver.cpp ;;
+  liquidcrystal-i2c) echo LiquidCrystalI2CDriver.cpp ;;
+  hd44780-i2cexp) echo Hd44780I2CexpDriver.cpp ;;
+  liquidcrystal-pcf8574) echo LiquidCrystalPcf8574Driver.cpp ;;
+  esac
+}
 
 core=$work/core/core.a
 build_core() {
   mkdir -p "$work/core"
   exec 9>"$work/core/lock"
   flock 9
-  if [[ ! -f $core ]]; then
+  if [[ ! -f $core || ! -f $work/core/Wire.cpp.o ]]; then
     local objects=() f o
-    for f in "$avr"/cores/arduino/*.c "$avr"/cores/arduino/*.cpp "$avr"/cores/arduino/*.S; do
+    # The Wire library rides along: the I2C libraries' drivers need it, and the linker takes only what is used.
+    for f in "$avr"/cores/arduino/*.c "$avr"/cores/arduino/*.cpp "$avr"/cores/arduino/*.S \
+      "$avr"/libraries/Wire/src/Wire.cpp "$avr"/libraries/Wire/src/utility/twi.c; do
       o=$work/core/$(basename "$f").o
       case $f in
         *.c) avr-gcc "${cflags[@]}" "$f" -o "$o" ;;
-        *.cpp) avr-g++ -w "${cxxflags[@]}" "$f" -o "$o" ;;
+        *.cpp) avr-g++ -w "${cxxflags[@]}" -I"$avr/libraries/Wire/src" "$f" -o "$o" ;;
         *.S) avr-gcc "${sflags[@]}" "$f" -o "$o" ;;
       esac
       objects+=("$o")
@@ -168,6 +194,9 @@ compile)
       build_sketch "$library-live-$height" "$cli" sketch --live --library "$library" --height "$height" \
         --size "$size" -o
     done
+    # The bus at 400 kHz where asked (a PCA8574 backpack).
+    [[ $library != liquidcrystal ]] &&
+      build_sketch "$library-live-400khz" "$cli" sketch --live --library "$library" --i2c-clock 400 -o
     # The usual mistakes fail where the library rejects them (tst_standins holds every record to the table).
     plain=$dir/$library-plain-8.ino
     case $library in
@@ -201,13 +230,19 @@ compile)
     fi
   done 3<<<"$targets"
   ;;
+
 simulate)
   lcd_sim=$4
   missing=${5:-"the simulation host lcd_sim"}
+  library=${6:-liquidcrystal}
   [[ -n $lcd_sim && -x $lcd_sim ]] || avr_skip "$missing"
-  dir=$work/simulate
+  dir=$work/simulate-$library
   mkdir -p "$dir"
-  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$dir/driver.o"
+  libraries=(-I"$here/standins/$(standin_for "$library")" -I"$avr/libraries/Wire/src")
+  # The I2C libraries' displays sit behind the simulated backpack at the sketches' address.
+  wiring=()
+  [[ $library != liquidcrystal ]] && wiring=(--backpack 0x27)
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/$(driver_for "$library")" -o "$dir/driver.o"
   for height in 8 10; do
     if [[ $height == 8 ]]; then
       rows=2
@@ -219,8 +254,8 @@ simulate)
       codes=00020406
     fi
     for storage in plain const progmem; do
-      name=liquidcrystal-$storage-$height
-      if ! generate liquidcrystal "$storage" "$height" "$dir/$name.ino"; then
+      name=$library-$storage-$height
+      if ! generate "$library" "$storage" "$height" "$dir/$name.ino"; then
         fail "$name: glyphkiln-cli sketch failed"
         continue
       fi
@@ -230,13 +265,26 @@ simulate)
         continue
       fi
       # The model reports every byte on standard output; the verdict comes on standard error.
-      if "$lcd_sim" "$dir/$name.elf" "$rows" "$height" "$cgram" "$codes" >"$dir/$name.sim.log"; then
+      if "$lcd_sim" "${wiring[@]}" "$dir/$name.elf" "$rows" "$height" "$cgram" "$codes" >"$dir/$name.sim.log" 2>"$dir/$name.err"; then
         echo "on the simulated controller: $name"
       else
-        fail "$name on the simulated controller"
+        fail "$name on the simulated controller: $(cat "$dir/$name.err")"
       fi
     done
   done
+  # A backpack at 0x3F (a PCF8574A): a sketch for 0x27 reaches nothing there; hd44780_I2Cexp, given no
+  # address, finds it.
+  name=$library-plain-8
+  cgram=$(printf %s "${short_cgram[@]}")
+  if [[ $library == hd44780-i2cexp ]]; then
+    "$lcd_sim" --backpack 0x3f "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.away.log" 2>&1 &&
+      echo "found at 0x3F by itself: $name" || fail "$name did not find the backpack at 0x3F"
+  elif [[ $library != liquidcrystal ]]; then
+    "$lcd_sim" --backpack 0x3f "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.away.log" 2>&1 &&
+      fail "$name: the characters reached a backpack at another address" ||
+      echo "nothing shown through a backpack at another address: $name"
+  fi
+  if [[ $library == liquidcrystal ]]; then
   # clear() after createChar: the controller's Clear display puts the address counter back at DDRAM address
   # 0, so the text lands on line 1 and the character stays in character RAM.
   name=clear-after-createchar
@@ -276,6 +324,21 @@ simulate)
   else
     fail "$name: display RAM does not hold the text's codes"
   fi
+  # The two ordering mistakes, made in a generated sketch, must show on the simulated controller: without
+  # begin(16, 2) the display stays on the constructor's one line.
+  for mistake in "no-cursor|/lcd.setCursor(0, 0);/d" "no-begin|/lcd.begin(16, 2);/d"; do
+    name=${mistake%%|*}
+    sed -e "${mistake#*|}" "$dir/liquidcrystal-plain-8.ino" >"$dir/$name.ino"
+    if cmp -s "$dir/$name.ino" "$dir/liquidcrystal-plain-8.ino"; then
+      fail "$name: the change did not apply"
+    elif compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
+      avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+      ! "$lcd_sim" "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.sim.log" 2>&1; then
+      echo "caught on the simulated controller: $name"
+    else
+      fail "$name was not caught on the simulated controller"
+    fi
+  done
   # Text in four languages beside one glyph: the letters the ROM lacks are loaded into the slots after it
   # and written by their codes, the rest (ö, Greek α μ ρ σ ε, Cyrillic р е and the ones shaped as Latin
   # letters) are the ROM's own codes. The letters' bytes were checked against the pictures of
@@ -297,52 +360,38 @@ simulate)
       fail "$name: character RAM or display RAM does not hold the text's letters and codes"
     fi
   done
-  # The two ordering mistakes, made in a generated sketch, must show on the simulated controller: without
-  # begin(16, 2) the display stays on the constructor's one line.
-  for mistake in "no-cursor|/lcd.setCursor(0, 0);/d" "no-begin|/lcd.begin(16, 2);/d"; do
-    name=${mistake%%|*}
-    sed -e "${mistake#*|}" "$dir/liquidcrystal-plain-8.ino" >"$dir/$name.ino"
-    if cmp -s "$dir/$name.ino" "$dir/liquidcrystal-plain-8.ino"; then
-      fail "$name: the change did not apply"
-    elif compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
-      avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
-      ! "$lcd_sim" "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.sim.log" 2>&1; then
-      echo "caught on the simulated controller: $name"
-    else
-      fail "$name was not caught on the simulated controller"
-    fi
-  done
+  fi
+  ;;
+elf)
+  sketch=$4
+  library=$5
+  libraries=(-I"$here/standins/$(standin_for "$library")" -I"$avr/libraries/Wire/src")
+  compile_sketch "$sketch" "${sketch%.ino}.o"
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/$(driver_for "$library")" -o "${sketch%.ino}.driver.o"
+  avr-gcc "${linkflags[@]}" "${sketch%.ino}.o" "${sketch%.ino}.driver.o" "$core" -lm -o "${sketch%.ino}.elf"
+  avr-size -C --mcu=atmega328p "${sketch%.ino}.elf" 2>/dev/null || avr-size "${sketch%.ino}.elf"
   ;;
 live-elf)
-  # The LiquidCrystal live sketch linked for the simulated board, and its flash and RAM as avr-size gives
-  # them: avr_sketches.sh live-elf CLI WORK OUT.elf HEIGHT
+  # A library's live sketch linked for the simulated board, and its flash and RAM as avr-size gives them:
+  # avr_sketches.sh live-elf CLI WORK OUT.elf HEIGHT [LIBRARY [SKETCH OPTIONS...]]
   out=$4
   height=${5:-8}
+  library=${6:-liquidcrystal}
+  shift $(($# < 6 ? $# : 6))
   size=16x2
   [[ $height == 10 ]] && size=16x1
   dir=$(dirname "$out")
   mkdir -p "$dir"
   base=${out%.elf}
-  "$cli" sketch --live --library liquidcrystal --height "$height" --size "$size" -o "$base.ino"
+  libraries=(-I"$here/standins/$(standin_for "$library")" -I"$avr/libraries/Wire/src")
+  "$cli" sketch --live --library "$library" --height "$height" --size "$size" "$@" -o "$base.ino"
   compile_sketch "$base.ino" "$base.o"
-  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$base.driver.o"
-  avr-gcc "${linkflags[@]}" "$base.o" "$base.driver.o" "$core" -lm -o "$out"
-  avr-size -C --mcu=atmega328p "$out" 2>/dev/null || avr-size "$out"
-  ;;
-elf)
-  # A LiquidCrystal sketch made elsewhere linked for the simulated board, with its flash and RAM as avr-size
-  # gives them: avr_sketches.sh elf CLI WORK SKETCH.ino OUT.elf
-  sketch=$4
-  out=$5
-  base=${out%.elf}
-  mkdir -p "$(dirname "$out")"
-  compile_sketch "$sketch" "$base.o"
-  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$base.driver.o"
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/$(driver_for "$library")" -o "$base.driver.o"
   avr-gcc "${linkflags[@]}" "$base.o" "$base.driver.o" "$core" -lm -o "$out"
   avr-size -C --mcu=atmega328p "$out" 2>/dev/null || avr-size "$out"
   ;;
 *)
-  echo "usage: avr_sketches.sh compile CLI WORK LIBRARIES | live-elf CLI WORK OUT.elf [HEIGHT] | elf CLI WORK SKETCH.ino OUT.elf | simulate CLI WORK LCD_SIM [WHY_MISSING]" >&2
+  echo "usage: avr_sketches.sh compile CLI WORK LIBRARIES | simulate CLI WORK LCD_SIM [WHY_MISSING [LIBRARY]] | live-elf CLI WORK OUT.elf [HEIGHT [LIBRARY [OPTIONS...]]]" >&2
   exit 2
   ;;
 esac

@@ -40,6 +40,9 @@ cases=(
   "no file|2|glyphkiln-cli: error: FILE is required (or --live|--library liquidcrystal"
   "live with a file|2|glyphkiln-cli: error: sketch --live reads no FILE|$short --library liquidcrystal --live"
   "live with text|2|glyphkiln-cli: error: sketch --live shows no --text|--library liquidcrystal --live --text Hi"
+  "bus clock without --live|2|glyphkiln-cli: error: --i2c-clock is for the live sketch|$short --library liquidcrystal-i2c --i2c-clock 400"
+  "bus clock for parallel wiring|2|glyphkiln-cli: error: --i2c-clock is for the I2C libraries|--live --library liquidcrystal --i2c-clock 400"
+  "bus clock of no chip|2|--i2c-clock: 1000 not in {100,400}|--live --library liquidcrystal-i2c --i2c-clock 1000"
   "live 5 x 10 on two lines|2|glyphkiln-cli: error: 5 x 10 characters need a display driven as one line|--live --library liquidcrystal --height 10 --size 16x2"
 )
 for entry in "${cases[@]}"; do

@@ -2,7 +2,8 @@
  * wires it (RS 12, E 11, D4-D7 on 5, 4, 3, 2; R/W to ground), then checks the controller's character RAM,
  * its display RAM and its font and line settings.
  *
- * Usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]
+ * Usage: lcd_sim [--backpack ADDRESS] FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]
+ *   ADDRESS  the display sits behind a PCF8574 backpack at this I2C address (0x27) instead of the pins
  *   ROWS   display lines the sketch starts (1 or 2), FONT 8 or 10
  *   CGRAM  expected character RAM from address 0, two hex digits a byte
  *   LINE1  expected codes at the start of line 1, two hex digits a byte; the rest of display RAM is blank
@@ -19,6 +20,7 @@
 #include <sim_avr.h>
 #include <sim_elf.h>
 
+#include "Pcf8574Backpack.h"
 #include "UnoLcd.h"
 
 enum { kColumns = 16, kDisplayRam = 128, kCgramInVram = 128, kCgramSize = 64 };
@@ -40,8 +42,14 @@ static int ParseHex(const char *text, uint8_t *out, int capacity) {
 }
 
 int main(int argc, char **argv) {
-    if (argc != 6 && argc != 7) {
-        fprintf(stderr, "usage: lcd_sim FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]\n");
+    int backpack = 0;
+    if (argc > 2 && strcmp(argv[1], "--backpack") == 0) {
+        backpack = BackpackAddress(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
+    if ((argc != 6 && argc != 7) || backpack < 0) {
+        fprintf(stderr, "usage: lcd_sim [--backpack ADDRESS] FIRMWARE.elf ROWS FONT CGRAM LINE1 [LINE2]\n");
         return 2;
     }
     int rows = atoi(argv[2]);
@@ -63,10 +71,15 @@ int main(int argc, char **argv) {
 
     hd44780_t lcd;
     hd44780_init(avr, &lcd, kColumns, rows);
-    WireLiquidCrystal(avr, &lcd);
+    static pcf8574_backpack_t pcf8574;
+    if (backpack)
+        BackpackInit(avr, &pcf8574, &lcd, (uint8_t)backpack, NULL);
+    else
+        WireLiquidCrystal(avr, &lcd);
 
-    /* setup() is done well within half a second of simulated time. */
-    const avr_cycle_count_t end = avr->frequency / 2;
+    /* setup() is done well within half a second of simulated time; LiquidCrystal_I2C's begin() waits a
+     * second, and its 5 x 10 sketch starts the display twice. */
+    const avr_cycle_count_t end = avr->frequency / 2 * (backpack ? 6 : 1);
     int state = cpu_Running;
     while (avr->cycle < end && state != cpu_Done && state != cpu_Crashed)
         state = avr_run(avr);

@@ -1,5 +1,6 @@
 // Stand-in for hd44780 1.3.2's base class (record "hd44780"): the public members a sketch reaches, as
-// hd44780.h declares them. Declarations only: sketches are compiled against it, not linked.
+// hd44780.h declares them. Sketches are compiled against it; the simulated board links
+// sim/Hd44780I2CexpDriver.cpp, which brings the I2C expander class's part too.
 #ifndef hd44780_h
 #define hd44780_h
 
@@ -64,6 +65,27 @@ public:
 
     // Never returns: blinks the board's LED with the status.
     static void fatalError(int errcode);
+
+protected:
+    // The i/o class's part: start the expander (0 or a negative status) and put a byte or, for the
+    // controller's start, only a high nibble on the display.
+    enum { kCommand, kCommandNibble, kData };
+    int ioStart();
+    int ioWrite(uint8_t kind, uint8_t value);
+    int ioBacklight(bool on);
+    // Waits until the controller has done the last instruction, less what the bus takes to bring the next.
+    void WaitReady(long ahead);
+    void Started(unsigned long executionUs);
+
+    uint8_t address_ = 0;
+    bool backlightHigh_ = true; // the backlight's pin is active high
+    bool backlight_ = false;
+    bool ready_ = false;
+    uint8_t columns_ = 0;
+    uint8_t rows_ = 0;
+    uint8_t rowStart_[4] = {0, 0, 0, 0};
+    unsigned long startedAt_ = 0;
+    unsigned long executionUs_ = 0;
 };
 
 #endif

@@ -1,6 +1,7 @@
 // Stand-in for LiquidCrystal_I2C 1.1.x, the one started with init() (record "liquidcrystal-i2c"): the public
 // class as LiquidCrystal_I2C.h declares it in master (1.1.4), which is the released 1.1.2 plus the const char
-// * createChar and oled_init(). Declarations only: sketches are compiled against it, not linked.
+// * createChar and oled_init(). Sketches are compiled against it; the simulated board links
+// sim/LiquidCrystalI2CDriver.cpp, which does what the library's code does on the bus.
 #ifndef LiquidCrystal_I2C_h
 #define LiquidCrystal_I2C_h
 
@@ -62,6 +63,17 @@ public:
     uint8_t init_bargraph(uint8_t graphtype);
     void draw_horizontal_graph(uint8_t row, uint8_t column, uint8_t len, uint8_t pixel_col_end);
     void draw_vertical_graph(uint8_t row, uint8_t column, uint8_t len, uint8_t pixel_col_end);
+
+private:
+    void Send(uint8_t value, uint8_t mode);
+    void Nibble(uint8_t bits);
+    void Expander(uint8_t bits);
+
+    uint8_t address_;
+    uint8_t columns_;
+    uint8_t rows_;
+    uint8_t function_ = 0;
+    uint8_t backlight_ = 0;
 };
 
 #endif

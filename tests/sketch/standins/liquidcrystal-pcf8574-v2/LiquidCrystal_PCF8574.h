@@ -1,6 +1,6 @@
 // Stand-in for LiquidCrystal_PCF8574 2.3.0 (record "liquidcrystal-pcf8574-v2"): the public class as
-// src/LiquidCrystal_PCF8574.h declares it on AVR. Declarations only: sketches are compiled against it, not
-// linked.
+// src/LiquidCrystal_PCF8574.h declares it on AVR. Sketches are compiled against it; the simulated board links
+// sim/LiquidCrystalPcf8574Driver.cpp (the wiring of the common backpack, the constructor with the address).
 #ifndef LiquidCrystal_PCF8574_h
 #define LiquidCrystal_PCF8574_h
 
@@ -49,6 +49,18 @@ public:
     virtual size_t write(uint8_t ch);
 
     bool isConnected();
+
+private:
+    void Send(uint8_t value, bool data);
+    void Nibble(uint8_t bits);
+    void Put(uint8_t bits, bool data);
+
+    uint8_t address_;
+    uint8_t columns_ = 16;
+    uint8_t lines_ = 1;
+    uint8_t backlight_ = 0;
+    uint8_t rowStart_[4] = {0x00, 0x40, 0x10, 0x50};
+    TwoWire* wire_ = &Wire;
 };
 
 #endif

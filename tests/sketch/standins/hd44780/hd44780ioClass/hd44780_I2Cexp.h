@@ -1,5 +1,6 @@
 // Stand-in for hd44780 1.3.2's I2C expander i/o class (record "hd44780"): its constructors as
-// hd44780ioClass/hd44780_I2Cexp.h declares them. Declarations only.
+// hd44780ioClass/hd44780_I2Cexp.h declares them. The simulated board links sim/Hd44780I2CexpDriver.cpp
+// for the first two.
 #ifndef hd44780_I2Cexp_h
 #define hd44780_I2Cexp_h
 
