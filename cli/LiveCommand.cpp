@@ -1,8 +1,10 @@
 // glyphkiln-cli live: the characters on a real display through the live sketch on the board, once or after
 // every change (of the files, of the clipboard, or of declaration lines on standard input).
+#include "base/Printable.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "cli/Inputs.h"
+#include "cli/ScreensInput.h"
 #include "cli/SerialLink.h"
 #include "cli/TextOption.h"
 #include "display/Controller.h"
@@ -72,6 +74,7 @@ struct TLiveArguments {
     std::string Lines;
     double Wait = 5;
     bool Verbose = false;
+    std::string Screen; // with a screens file: the screen to show
 };
 
 // A file's identity and content stamp: a rename-save gives a new inode, an in-place save a new time or size.
@@ -140,6 +143,7 @@ private:
     TSent Update(const TLiveScreen& wanted);
     bool MakeScreen(TLiveScreen& screen) const;
     bool TakeGlyphs(const TGlyphSet& set);
+    TLoaded LoadInput();
     void AddDeclarations(const std::string& text, const std::string& from);
     int Follow();
     int Recover(TSent why);
@@ -149,7 +153,8 @@ private:
     TSerialLink link_;
     TLiveGreeting greeting_;
     std::uint8_t sequence_ = 0;
-    std::vector<TGlyph> glyphs_; // in slot order
+    std::vector<TGlyph> glyphs_;                                        // in slot order
+    std::optional<std::vector<std::vector<std::uint8_t>>> screenLines_; // a planned screen's cells
     std::vector<TTransform> transforms_;
     TLiveScreen shown_;       // what the board shows, as far as its acknowledgements tell
     bool shownKnown_ = false; // false after a reset: everything goes again
@@ -209,7 +214,8 @@ std::string TLiveSession::DisplayProblem(const TLiveGreeting& greeting) const {
         answering += (answering.empty() ? "" : ", ") + hex(address);
     const bool known = greeting.Library >= 0 && greeting.Library < static_cast<int>(SketchLibraries().size());
     const std::string library =
-        known ? std::string(SketchLibraries()[static_cast<std::size_t>(greeting.Library)]->Sketch.Name) : "NAME";
+        known ? std::string(SketchLibraries()[static_cast<std::size_t>(greeting.Library)]->Sketch.Name)
+              : "NAME";
     const std::string command =
         "glyphkiln-cli sketch --live --library " + library + " --size " + std::to_string(greeting.Columns) +
         "x" + std::to_string(greeting.Lines) + (greeting.Height == kTallGlyphRows ? " --height 10" : "") +
@@ -285,6 +291,21 @@ bool TLiveSession::MakeScreen(TLiveScreen& screen) const {
     for (const auto& glyph : glyphs_)
         characters.push_back(glyph.Rows);
     screen = LiveScreenOf(characters, greeting_.Height, greeting_.Columns, greeting_.Lines);
+    if (screenLines_) {
+        if (screenLines_->size() > screen.Lines.size() ||
+            (!screenLines_->empty() && static_cast<int>(screenLines_->front().size()) > greeting_.Columns)) {
+            context_.Error("the screen is for a display of " + std::to_string(screenLines_->front().size()) +
+                           " x " + std::to_string(screenLines_->size()) + ", the board drives " +
+                           std::to_string(greeting_.Columns) + " x " + std::to_string(greeting_.Lines) +
+                           ": give the screens file the board's size (display " +
+                           std::to_string(greeting_.Columns) + "x" + std::to_string(greeting_.Lines) + ")");
+            return false;
+        }
+        for (std::size_t line = 0; line < screen.Lines.size(); ++line)
+            screen.Lines[line] =
+                line < screenLines_->size() ? (*screenLines_)[line] : std::vector<std::uint8_t>{};
+        return true;
+    }
     if (arguments_.Text.empty())
         return true;
     // The letters the text needs take the slots after the files' characters.
@@ -544,7 +565,7 @@ int TLiveSession::Follow() {
             }
             if (changed) {
                 detected = WallSeconds();
-                const TLoaded loaded = LoadGlyphs(arguments_.Input, context_);
+                const TLoaded loaded = LoadInput();
                 if (loaded.Status != TLoadStatus::Ok || loaded.Set.Glyphs.empty() ||
                     !TakeGlyphs(loaded.Set)) {
                     if (loaded.Status == TLoadStatus::Ok && loaded.Set.Glyphs.empty())
@@ -612,16 +633,63 @@ int TLiveSession::Follow() {
     return kExitOk;
 }
 
+// The files' glyphs; with --screen, the planned screen of the screens file: its characters in their
+// slots (a slot the screen leaves free, blank) and its cells, laid out as plan lays them out.
+TLoaded TLiveSession::LoadInput() {
+    if (arguments_.Screen.empty())
+        return LoadGlyphs(arguments_.Input, context_);
+    TLoaded result;
+    result.Status = TLoadStatus::BadInput;
+    int status = kExitOk;
+    const auto loaded = LoadScreens(
+        arguments_.Input.Files.front(),
+        {std::vector<std::string>(arguments_.Input.Files.begin() + 1, arguments_.Input.Files.end()),
+         arguments_.Fallback, ""},
+        context_, status);
+    if (!loaded)
+        return result;
+    const auto& plan = loaded->Plan;
+    const auto screen = std::find_if(plan.Screens.begin(), plan.Screens.end(),
+                                     [&](const TPlannedScreen& s) { return s.Name == arguments_.Screen; });
+    if (screen == plan.Screens.end()) {
+        std::string names;
+        for (const auto& s : plan.Screens)
+            names += (names.empty() ? "" : ", ") + Printable(s.Name);
+        context_.Error("no screen named '" + Printable(arguments_.Screen) + "' in " + loaded->Name +
+                       " (it has " + names + ")");
+        return result;
+    }
+    result.Set.Height = kShortGlyphRows;
+    int last = -1;
+    for (int k = 0; k < static_cast<int>(screen->Wanted.size()); ++k) {
+        if (screen->Wanted[static_cast<std::size_t>(k)] >= 0)
+            last = k;
+    }
+    for (int k = 0; k <= last; ++k) {
+        const int wanted = screen->Wanted[static_cast<std::size_t>(k)];
+        TGlyph glyph;
+        glyph.Name = "slot" + std::to_string(k);
+        glyph.Height = kShortGlyphRows;
+        glyph.Rows.assign(kShortGlyphRows, 0);
+        if (wanted >= 0)
+            glyph = plan.Characters[static_cast<std::size_t>(wanted)];
+        result.Set.Glyphs.push_back(glyph);
+    }
+    screenLines_ = screen->Lines;
+    result.Status = TLoadStatus::Ok;
+    return result;
+}
+
 int TLiveSession::Run() {
     for (const auto& text : arguments_.Input.Transforms)
         transforms_.push_back(*ParseTransform(text));
     follow_ = arguments_.Watch || arguments_.Clipboard || !arguments_.Lines.empty();
     TLoaded loaded;
     if (!arguments_.Input.Files.empty()) {
-        loaded = LoadGlyphs(arguments_.Input, context_);
+        loaded = LoadInput();
         if (loaded.Status != TLoadStatus::Ok)
             return ExitCodeFor(loaded.Status);
-        if (NoCharactersFound(loaded, arguments_.Input, context_))
+        if (arguments_.Screen.empty() && NoCharactersFound(loaded, arguments_.Input, context_))
             return kExitBadInput;
     }
     // Any wait for the board ends at Ctrl+C, and the port is closed, which lets go of its lock file.
@@ -653,6 +721,14 @@ int TLiveSession::Run() {
 }
 
 int RunLive(const TLiveArguments& arguments, TCliContext& context) {
+    if (!arguments.Screen.empty() &&
+        (arguments.Input.Files.empty() || !IsScreensFile(arguments.Input.Files.front()) ||
+         !arguments.Text.empty())) {
+        context.Error(!arguments.Text.empty()
+                          ? "--screen shows a screen of a screens file: it takes no --text"
+                          : "--screen needs a screens file (NAME.screens) as the first FILE");
+        return kExitUsage;
+    }
     if (arguments.ListPorts) {
         int argc = 1;
         char name[] = "glyphkiln-cli";
@@ -735,6 +811,10 @@ void AddLiveCommand(CLI::App& app, TCliContext& context) {
                         "'-': keep reading declaration lines from standard input and show each as it comes");
     command->add_option("--wait", arguments->Wait, "Seconds to wait for the board's greeting (default 5)")
         ->check(CLI::Range(0.1, 600.0));
+    command->add_option(
+        "--screen", arguments->Screen,
+        "With a screens file (glyphkiln-cli plan) as FILE: show this screen, its characters in "
+        "the slots the plan gives them (under --watch, again at every save)");
     command->add_flag("-v,--verbose", arguments->Verbose,
                       "Say how long each change took, from noticing it to the board's last acknowledgement");
     command->callback([arguments, &context] { context.ExitCode = RunLive(*arguments, context); });

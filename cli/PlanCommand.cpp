@@ -5,6 +5,7 @@
 #include "cli/Inputs.h"
 #include "cli/Output.h"
 #include "cli/Picture.h"
+#include "cli/ScreensInput.h"
 #include "cli/TextOption.h"
 #include "display/CharacterRom.h"
 #include "display/TextLayout.h"
@@ -45,11 +46,6 @@ std::string Hex(const std::vector<std::uint8_t>& bytes) {
         text += pair;
     }
     return text;
-}
-
-std::string Folder(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 // Characters, not bytes: a UTF-8 continuation byte takes no column.
@@ -208,51 +204,17 @@ std::string Picture(const TScreensPlan& plan, TCharacterRom rom) {
 }
 
 int RunPlan(const TPlanArguments& arguments, TCliContext& context) {
-    const std::string& path = arguments.Files.front();
-    const auto input = TInputText::Read(path, context);
-    if (!input)
-        return kExitBadInput;
-    const auto file = ReadScreensFile(input->Text(), input->Name);
-    if (!file.Ok()) {
-        for (const auto& diagnostic : file.Diagnostics)
-            context.Err << FormatDiagnostic(diagnostic) << '\n';
-        return kExitBadInput;
-    }
-    const auto size = ParseDisplaySize(file.Size);
-    TCharacterRom rom = TCharacterRom::A00;
-    if (!size.Value || !ParseCharacterRom(file.Rom, rom)) {
-        context.Err << input->Name << ": error: "
-                    << (!size.Value ? size.Error
-                                    : "unknown ROM '" + Printable(file.Rom) + "' (expected a00 or a02)")
-                    << '\n';
-        return kExitBadInput;
-    }
-    TGlyphSet glyphs{kShortGlyphRows, {}};
-    TInputOptions glyphInput;
-    for (const auto& glyphFile : file.GlyphFiles)
-        glyphInput.Files.push_back(glyphFile.starts_with('/') ? glyphFile : Folder(path) + glyphFile);
-    glyphInput.Files.insert(glyphInput.Files.end(), arguments.Files.begin() + 1, arguments.Files.end());
-    if (!glyphInput.Files.empty()) {
-        glyphInput.Height = kShortGlyphRows;
-        auto loaded = LoadGlyphs(glyphInput, context);
-        if (loaded.Status != TLoadStatus::Ok)
-            return ExitCodeFor(loaded.Status);
-        glyphs = std::move(loaded.Set);
-    }
-    TScreensPlanOptions options;
-    options.Rom = rom;
-    options.Columns = size.Value->Columns;
-    options.Lines = size.Value->Rows;
-    options.Fallback = arguments.Fallback;
-    options.Order = arguments.Order.empty()    ? (file.AnyOrder ? TPlanOrder::Any : TPlanOrder::Listed)
-                    : arguments.Order == "any" ? TPlanOrder::Any
-                                               : TPlanOrder::Listed;
-    const auto plan = PlanScreens(file, input->Name, glyphs, options);
-    if (!plan.Ok()) {
-        for (const auto& diagnostic : plan.Diagnostics)
-            context.Err << FormatDiagnostic(diagnostic) << '\n';
-        return kExitBadInput;
-    }
+    int status = kExitOk;
+    const auto loaded =
+        LoadScreens(arguments.Files.front(),
+                    {std::vector<std::string>(arguments.Files.begin() + 1, arguments.Files.end()),
+                     arguments.Fallback, arguments.Order},
+                    context, status);
+    if (!loaded)
+        return status;
+    const auto& plan = loaded->Plan;
+    const auto rom = loaded->Rom;
+    const TDisplaySize size{plan.Columns, plan.Lines};
     if (!arguments.Sketch.empty()) {
         TScreensSketchInput sketch;
         const auto library = ParseLcdLibrary(arguments.Library);
@@ -265,8 +227,8 @@ int RunPlan(const TPlanArguments& arguments, TCliContext& context) {
             sketch.Options.Address = *ParseI2cAddress(arguments.Address).Value;
         if (!arguments.Pins.empty())
             sketch.Options.Pins = *ParseParallelPins(arguments.Pins).Value;
-        sketch.Options.Size = *size.Value;
-        sketch.Options.Origin = input->Name;
+        sketch.Options.Size = size;
+        sketch.Options.Origin = loaded->Name;
         sketch.Characters = plan.Characters;
         sketch.SecondsPerScreen = arguments.Seconds;
         for (const auto& screen : plan.Screens)
@@ -290,8 +252,7 @@ int RunPlan(const TPlanArguments& arguments, TCliContext& context) {
     }
     const bool toStandardOutput = arguments.Sketch == "-" || arguments.Render == "-";
     if (!toStandardOutput) {
-        const std::string text =
-            arguments.Format == "cells" ? Cells(plan) : Table(plan, file.Rom == "a02" ? "A02" : "A00");
+        const std::string text = arguments.Format == "cells" ? Cells(plan) : Table(plan, loaded->RomName);
         if (!WriteOutput("-", text, context))
             return kExitBadInput;
     }
