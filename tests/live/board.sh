@@ -9,6 +9,8 @@
 #                                           running board
 #   wait_for FILE TEXT [SECONDS]            waits until FILE holds TEXT
 #   fail MESSAGE, finish MESSAGE            count a failure; at the end, exit 1 on any, else say MESSAGE
+#   board_script LIVE_SIM WHY_MISSING       for a script that drives the board: skips (77) naming what is
+#                                           missing, makes tmp, stops the board and removes tmp at exit
 
 board_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -23,6 +25,19 @@ finish() {
     exit 1
   fi
   echo "$1"
+}
+
+board_script() {
+  if [[ -z $1 || ! -x $1 ]]; then
+    echo "SKIPPED: $2 (tools/deps.sh installs it)"
+    exit 77
+  fi
+  if ! command -v avr-g++ >/dev/null; then
+    echo "SKIPPED: avr-g++ (Debian package gcc-avr; tools/deps.sh installs it)"
+    exit 77
+  fi
+  tmp=$(mktemp -d)
+  trap 'board_stop || true; rm -rf "$tmp"' EXIT
 }
 
 wait_for() {

@@ -11,20 +11,8 @@ sim=$3
 missing=${4:-"the simulation host live_sim"}
 here=$(cd "$(dirname "$0")" && pwd)
 
-skip() {
-  echo "SKIPPED: $1 (tools/deps.sh installs it)"
-  exit 77
-}
-[[ -n $sim && -x $sim ]] || skip "$missing"
-command -v avr-g++ >/dev/null || skip "avr-g++ (Debian package gcc-avr)"
-
-tmp=$(mktemp -d)
-cleanup() {
-  board_stop || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
 source "$here/board.sh"
+board_script "$sim" "$missing"
 
 board_start "$cli" "$avr_work" "$sim" "$tmp" || { cat "$tmp/sim.log"; fail "the simulated board did not start"; exit 1; }
 sleep 0.5

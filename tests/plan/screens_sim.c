@@ -34,22 +34,6 @@ typedef struct {
 
 static const int kLineStart[kMaxLines] = {0x00, 0x40, 0x14, 0x54};
 
-static int ParseHex(const char *text, uint8_t *out, int capacity) {
-    int count = 0;
-    size_t length = strcspn(text, "\r\n");
-    if (length % 2 != 0)
-        return -1;
-    for (size_t i = 0; i < length; i += 2) {
-        char pair[3] = {text[i], text[i + 1], 0};
-        char *end = NULL;
-        long value = strtol(pair, &end, 16);
-        if (*end != 0 || count == capacity)
-            return -1;
-        out[count++] = (uint8_t)value;
-    }
-    return count;
-}
-
 static int ReadExpected(const char *path, TScreen *screens, int columns) {
     FILE *file = fopen(path, "r");
     if (!file)

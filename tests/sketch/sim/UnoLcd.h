@@ -7,9 +7,28 @@
 #include <sim_avr.h>
 #include <sim_elf.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include "hd44780.h"
+
+/* Bytes written as two hex digits each, up to the end of the text or of its line: how many, or -1 for text
+ * that is not that or holds more than capacity. */
+static inline int ParseHex(const char* text, uint8_t* out, int capacity) {
+    int count = 0;
+    size_t length = strcspn(text, "\r\n");
+    if (length % 2 != 0)
+        return -1;
+    for (size_t i = 0; i < length; i += 2) {
+        char pair[3] = {text[i], text[i + 1], 0};
+        char* end = NULL;
+        long value = strtol(pair, &end, 16);
+        if (*end != 0 || count == capacity)
+            return -1;
+        out[count++] = (uint8_t)value;
+    }
+    return count;
+}
 
 /* Uno pin to the simulated port pin. */
 static inline avr_irq_t* UnoPin(avr_t* avr, int pin) {

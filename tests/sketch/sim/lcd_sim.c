@@ -25,22 +25,6 @@
 
 enum { kColumns = 16, kDisplayRam = 128, kCgramInVram = 128, kCgramSize = 64 };
 
-static int ParseHex(const char *text, uint8_t *out, int capacity) {
-    int count = 0;
-    size_t length = strlen(text);
-    if (length % 2 != 0)
-        return -1;
-    for (size_t i = 0; i < length; i += 2) {
-        char pair[3] = {text[i], text[i + 1], 0};
-        char *end = NULL;
-        long value = strtol(pair, &end, 16);
-        if (*end != 0 || count == capacity)
-            return -1;
-        out[count++] = (uint8_t)value;
-    }
-    return count;
-}
-
 int main(int argc, char **argv) {
     int backpack = 0;
     if (argc > 2 && strcmp(argv[1], "--backpack") == 0) {
