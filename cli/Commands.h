@@ -16,7 +16,8 @@ class App;
     COMMAND(Render)                                                                                          \
     COMMAND(Check)                                                                                           \
     COMMAND(Sketch)                                                                                          \
-    COMMAND(Live)
+    COMMAND(Live)                                                                                            \
+    COMMAND(Fit)
 
 #define GLYPHKILN_DECLARE_COMMAND(Name) void Add##Name##Command(CLI::App& app, TCliContext& context);
 GLYPHKILN_CLI_COMMANDS(GLYPHKILN_DECLARE_COMMAND)
