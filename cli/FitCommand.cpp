@@ -21,6 +21,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -246,6 +247,30 @@ std::string HexCodes(const std::vector<std::uint8_t>& codes) {
     return text;
 }
 
+// The display's lines as live --text arguments: \N for a slot, \xNN for every code but letters, digits
+// and the space, so that no ROM's reading of a character matters.
+std::string LiveTextComment(const std::string& glyphFile,
+                            const std::vector<std::vector<std::uint8_t>>& screen) {
+    std::string text =
+        ";\n; On a board running the live sketch (glyphkiln-cli sketch --live):\n;   glyphkiln-cli live " +
+        PrintableInComment(glyphFile) + " --port PORT";
+    for (const auto& line : screen) {
+        text += " --text '";
+        for (const auto code : line) {
+            char escape[8];
+            if (code < 8)
+                std::snprintf(escape, sizeof escape, "\\%d", code);
+            else if (code == ' ' || (code < 0x80 && std::isalnum(code)))
+                std::snprintf(escape, sizeof escape, "%c", code);
+            else
+                std::snprintf(escape, sizeof escape, "\\x%02x", code);
+            text += escape;
+        }
+        text += "'";
+    }
+    return text + "\n";
+}
+
 // What fit makes, checked whole before any file is written.
 struct TProducts {
     std::vector<std::pair<std::string, std::string>> Files; // path, content
@@ -435,7 +460,9 @@ private:
                                       std::string(RomName(rom_)) + "):\n";
                 for (const auto& line : picture.Codes)
                     comment += ";   " + HexCodes(line) + "\n";
-                content = GlyphFileWithCodes(fit.Patterns, comment);
+                content = GlyphFileWithCodes(
+                    fit.Patterns,
+                    comment + LiveTextComment(std::filesystem::path(path).filename().string(), screen));
                 break;
             }
             case TOutputKind::Header:
@@ -630,7 +657,9 @@ private:
                 for (std::size_t c = 0; c < font.Characters.size(); ++c)
                     comment += ";   " + PrintableInComment(font.Characters[c].Text) + "  " +
                                HexCodes(fitted.Cells[c]) + "\n";
-                content = GlyphFileWithCodes(chosen.Patterns, comment);
+                content = GlyphFileWithCodes(
+                    chosen.Patterns,
+                    comment + LiveTextComment(std::filesystem::path(path).filename().string(), screen));
                 break;
             }
             case TOutputKind::Header:
