@@ -47,6 +47,8 @@ struct TFitArguments {
     int Scale = 6;
 };
 
+constexpr std::size_t kMaxFontCells = 4096;
+
 enum class TOutputKind { Glyphs, Header, Sketch, Png, Pbm };
 
 std::string Lower(std::string text) {
@@ -537,6 +539,19 @@ private:
     }
 
     int RunFont(const TBigFont& font) {
+        if (font.Columns > kMaxColumns || font.Lines > kMaxLines) {
+            context_.Error(name_ + ": its characters are " + std::to_string(font.Columns) + " x " +
+                           std::to_string(font.Lines) +
+                           " cells, larger than any display the controller drives (" +
+                           std::to_string(kMaxColumns) + " x " + std::to_string(kMaxLines) + ")");
+            return kExitBadInput;
+        }
+        // The search weighs every pair of distinct cells: a bound keeps a runaway file from taking minutes.
+        if (font.Characters.size() * static_cast<std::size_t>(font.Columns * font.Lines) > kMaxFontCells) {
+            context_.Error(name_ + ": more than " + std::to_string(kMaxFontCells) +
+                           " cells in all; split the font");
+            return kExitBadInput;
+        }
         std::vector<TCellDots> cells;
         for (const auto& character : font.Characters) {
             const auto own = CharacterCells(font, character);
