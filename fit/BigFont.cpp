@@ -57,8 +57,8 @@ private:
         if (line.starts_with("char ") || line == "char") {
             Finish();
             const auto name = Trim(line.substr(4));
-            const auto decoded = DecodeUtf8(name, 0);
-            if (name.empty() || !decoded || decoded->second != name.size()) {
+            const auto decoded = name.empty() ? std::nullopt : DecodeUtf8(name, 0);
+            if (!decoded || decoded->second != name.size()) {
                 Error(lineNumber, column, "'char' takes one character: 'char 0', 'char :', 'char °'");
                 return;
             }

@@ -264,6 +264,7 @@ void TestFit::bigFontErrors_data() {
     QTest::newRow("a stray mark") << "char 1\n  ..o..\n" << 2 << 5 << "'o' is neither lit nor unlit";
     QTest::newRow("drawn twice") << "char 1\n" + cell + "char 1\n" + cell << 10 << 1
                                  << "'1' is drawn twice (first on line 1)";
+    QTest::newRow("no character named") << "char\t\n" + cell << 1 << 1 << "'char' takes one character";
     QTest::newRow("two characters named") << "char 12\n" + cell << 1 << 1 << "'char' takes one character";
     QTest::newRow("dots before a name") << "#....\n" << 1 << 1 << "dots before the first 'char X' line";
     QTest::newRow("nothing drawn") << "; empty\n" << 2 << 1 << "no characters";
