@@ -35,3 +35,6 @@ echo "Typing into the name field, key press to repainted window:"
 build-bench/typing_bench
 echo
 build-bench/settings_bench
+echo
+echo "Fitting pictures and a big font into the slots, beside exact matching (luma.lcd):"
+bash bench/fit_bench.sh build-bench/fit_bench

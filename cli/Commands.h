@@ -17,7 +17,8 @@ class App;
     COMMAND(Check)                                                                                           \
     COMMAND(Sketch)                                                                                          \
     COMMAND(Live)                                                                                            \
-    COMMAND(Plan)
+    COMMAND(Plan)                                                                                            \
+    COMMAND(Fit)
 
 #define GLYPHKILN_DECLARE_COMMAND(Name) void Add##Name##Command(CLI::App& app, TCliContext& context);
 GLYPHKILN_CLI_COMMANDS(GLYPHKILN_DECLARE_COMMAND)

@@ -13,6 +13,7 @@ packages=(
   python3-xlib xfce4-settings dbus-daemon libxtst-dev libxdamage-dev
   gcc-avr avr-libc arduino-core-avr simavr libsimavr-dev libsimavr-examples libsimavrparts1 libelf-dev
   strace
+  python3-luma.lcd # bench/fit_bench.sh: the exact-matching baseline
   "$@"
 )
 

@@ -454,7 +454,7 @@ void TestCli::commands_data() {
         << QStringList{"frobnicate", "x"} << QByteArray() << 2 << QByteArray()
         << QByteArray(
                "glyphkiln-cli: error: unknown command 'frobnicate'; the commands are show, convert, render, "
-               "check, sketch, live, plan\nSee 'glyphkiln-cli --help'.\n")
+               "check, sketch, live, plan, fit\nSee 'glyphkiln-cli --help'.\n")
         << QString() << QString();
     QTest::newRow("a transform's count out of range")
         << QStringList{"convert", "-t", "roll-left=1000000000", "-"} << QByteArray() << 2 << QByteArray()

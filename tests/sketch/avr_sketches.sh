@@ -371,6 +371,45 @@ elf)
   avr-gcc "${linkflags[@]}" "${sketch%.ino}.o" "${sketch%.ino}.driver.o" "$core" -lm -o "${sketch%.ino}.elf"
   avr-size -C --mcu=atmega328p "${sketch%.ino}.elf" 2>/dev/null || avr-size "${sketch%.ino}.elf"
   ;;
+fit)
+  # glyphkiln-cli fit's sketches: a picture and a big-font clock, compiled for every library; the
+  # LiquidCrystal ones run on the simulated controller, and its RAM, drawn, must be the fit's own picture of
+  # the display (fit -o x.pbm) dot for dot: avr_sketches.sh fit CLI WORK LCD_SIM WHY_MISSING RAM_PICTURE EXAMPLES
+  lcd_sim=$4
+  missing=${5:-"the simulation host lcd_sim"}
+  ram_picture=$6
+  examples=$7
+  dir=$work/fit
+  mkdir -p "$dir"
+  fit_inputs=("picture|$examples/ring.pbm --at 4,0" "clock|$examples/clock16x2.bigfont --show 12:34")
+  for entry in "${fit_inputs[@]}"; do
+    name=${entry%%|*}
+    read -r -a args <<<"${entry#*|}"
+    for library in liquidcrystal liquidcrystal-i2c hd44780-i2cexp liquidcrystal-pcf8574; do
+      libraries=(-I"$here/standins/$(standin_for "$library")" -I"$avr/libraries/Wire/src")
+      build_sketch "fit-$name-$library" "$cli" fit "${args[@]}" --library "$library" -o
+    done
+  done
+  [[ -n $lcd_sim && -x $lcd_sim ]] || skip "$missing"
+  libraries=(-I"$here/standins/liquidcrystal" -I"$avr/libraries/Wire/src")
+  avr-g++ "${cxxflags[@]}" "${strict[@]}" "${libraries[@]}" "$here/sim/LiquidCrystalDriver.cpp" -o "$dir/driver.o"
+  for entry in "${fit_inputs[@]}"; do
+    name=${entry%%|*}
+    read -r -a args <<<"${entry#*|}"
+    sketch=fit-$name-liquidcrystal
+    if ! "$cli" fit "${args[@]}" -o "$dir/$name.fit.pbm" >/dev/null ||
+      ! avr-gcc "${linkflags[@]}" "$dir/$sketch.o" "$dir/driver.o" "$core" -lm -o "$dir/$sketch.elf"; then
+      fail "$sketch does not build"
+      continue
+    fi
+    if LCD_SIM_DUMP=$dir/$name.ram "$lcd_sim" "$dir/$sketch.elf" 2 8 "" "" >"$dir/$name.sim.log" &&
+      "$ram_picture" "$dir/$name.ram" "$dir/$name.ram.pbm" && cmp "$dir/$name.ram.pbm" "$dir/$name.fit.pbm"; then
+      echo "the simulated controller shows the fit dot for dot: $name"
+    else
+      fail "$name: the simulated controller's RAM, drawn, differs from the fit"
+    fi
+  done
+  ;;
 live-elf)
   # A library's live sketch linked for the simulated board, and its flash and RAM as avr-size gives them:
   # avr_sketches.sh live-elf CLI WORK OUT.elf HEIGHT [LIBRARY [SKETCH OPTIONS...]]

@@ -9,6 +9,7 @@
  *   LINE1  expected codes at the start of line 1, two hex digits a byte; the rest of display RAM is blank
  *   LINE2  expected codes at the start of line 2 (DDRAM address 0x40), when given
  * Exit status 0 when everything matches, 1 otherwise (each difference on standard error), 2 on bad use.
+ * With LCD_SIM_DUMP=FILE set, the RAM is written to FILE instead of checked (CGRAM and LINE1 are given empty).
  *
  * The model is built patched (hd44780_datasheet.c): display RAM at vram[DDRAM address], character RAM at
  * vram[128 + address]. */
@@ -70,6 +71,28 @@ int main(int argc, char **argv) {
     if (state == cpu_Crashed) {
         fprintf(stderr, "lcd_sim: the firmware crashed\n");
         return 1;
+    }
+
+    /* LCD_SIM_DUMP=FILE: the controller's RAM written out for a caller that draws it (character RAM, then
+     * each display line's 40 codes, two hex digits a byte), and only the function set checked. */
+    const char *dump = getenv("LCD_SIM_DUMP");
+    if (dump) {
+        FILE *out = fopen(dump, "w");
+        if (!out)
+            return 2;
+        fprintf(out, "cgram ");
+        for (int i = 0; i < kCgramSize; ++i)
+            fprintf(out, "%02x", lcd.vram[kCgramInVram + i]);
+        for (int line = 0; line < 2; ++line) {
+            fprintf(out, "\nline%d ", line + 1);
+            for (int i = 0; i < 40; ++i)
+                fprintf(out, "%02x", lcd.vram[line * 0x40 + i]);
+        }
+        fprintf(out, "\n");
+        fclose(out);
+        int dumpedTwoLines = hd44780_get_flag(&lcd, HD44780_FLAG_N);
+        avr_terminate(avr);
+        return dumpedTwoLines == (rows == 2) ? 0 : 1;
     }
 
     int failures = 0;
