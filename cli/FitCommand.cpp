@@ -361,7 +361,7 @@ private:
         sketch_.Size = size_;
         if (!arguments_.Address.empty()) {
             const auto address = ParseI2cAddress(arguments_.Address);
-            if (!address.Value || sketch_.Library == TLcdLibrary::LiquidCrystal) {
+            if (!address.Value || sketch_.Library == TLcdLibraryId::LiquidCrystal) {
                 context_.Error(address.Value ? "--address is for the I2C libraries" : address.Error);
                 return kExitUsage;
             }
