@@ -1,0 +1,393 @@
+// rewrite-shown: a cell of the display shows its slot's current pattern, so a createChar into a slot that a
+// cell shows changes that cell at once. The mistake is a different character loaded into a slot a cell still
+// shows, then shown at another cell: both cells now show the new one, and the first is "junk". A slot
+// reloaded and shown again in the same cell (an animation), or reloaded with no second cell, is deliberate.
+// Only what the program surely does counts: calls under an if, a switch or a loop show nothing for sure, and
+// a print whose place or length is not known may have overwritten any cell it can reach.
+#include "check/rules/CallFacts.h"
+
+#include "csource/Literals.h"
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace {
+void Run(const TSketchIndex& index, TReport& report);
+}
+
+extern const TCheckRuleInfo kRuleRewriteShown;
+const TCheckRuleInfo kRuleRewriteShown{
+    .Name = "rewrite-shown",
+    .Summary =
+        "a character loaded into a slot that a cell still shows, then shown at another cell: the first "
+        "cell changes too",
+    .CannotSee =
+        "cells and codes computed at run time, branches and loops, functions called through pointers",
+    .Mistake = R"(#include <LiquidCrystal.h>
+LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};
+byte bell[8] = {4, 14, 14, 14, 31, 0, 4, 0};
+void setup() {
+  lcd.begin(16, 2);
+  lcd.createChar(0, heart);
+  lcd.setCursor(0, 0);
+  lcd.write(byte(0));
+  lcd.createChar(0, bell);
+  lcd.setCursor(0, 1);
+  lcd.write(byte(0));
+}
+)",
+    .Fixed = R"(#include <LiquidCrystal.h>
+LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
+byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};
+byte bell[8] = {4, 14, 14, 14, 31, 0, 4, 0};
+void setup() {
+  lcd.begin(16, 2);
+  lcd.createChar(0, heart);
+  lcd.createChar(1, bell);
+  lcd.setCursor(0, 0);
+  lcd.write(byte(0));
+  lcd.setCursor(0, 1);
+  lcd.write(byte(1));
+}
+)",
+    .Run = Run,
+};
+
+namespace {
+
+// A cell as column and row, the column within the 40 addresses of a line.
+using TCell = std::pair<int, int>;
+constexpr int kLineLength = 40;
+constexpr int kSlotCodes = 16; // codes 0-15 show the 8 slots, k and k + 8 alike
+
+// Where the next character goes: at Column, or, after a print of a length not known here, at Column or
+// further along the row.
+struct TCursor {
+    TCell Cell;
+    bool Exact = true;
+};
+
+// Whether a cell may be one of the columns [from, to) of a row: on a four-line display rows 2 and 3 are the
+// second halves of rows 0 and 1 (16 or 20 columns on), so a line that runs on reaches them.
+bool MayCover(TCell cell, int row, int from, int to) {
+    const auto [column, r] = cell;
+    if (r == row)
+        return from <= column && column < to;
+    for (const int width : {16, 20}) {
+        if ((r == row + 2 && from <= column + width && column + width < to) ||
+            (r == row - 2 && from <= column - width && column - width < to))
+            return true;
+    }
+    return false;
+}
+
+struct TShown {
+    int Slot;
+    const TCall* Write; // the call that put the code there
+};
+
+// A createChar that changed a slot some cells were showing.
+struct TPending {
+    std::string Glyph;
+    std::string OldGlyph;
+    const TEvent* Create;
+    std::map<TCell, const TCall*> Cells; // each with the write that showed the old character there
+};
+
+struct TScreen {
+    std::optional<TCursor> Cursor;
+    std::map<TCell, TShown> Cells;     // the cells known to show a slot
+    std::map<int, std::string> Glyphs; // what each slot holds, by its argument's text
+    std::map<int, TPending> Pending;   // by slot
+    void Forget() {
+        Cells.clear();
+        Pending.clear();
+    }
+};
+
+bool IsControlWord(std::string_view word) {
+    return word == "if" || word == "for" || word == "while" || word == "switch" || word == "catch";
+}
+
+// Whether the program surely reaches the token once each time its function runs: no if, else, case, loop
+// or lambda around it in its function.
+bool Unconditional(const TSketchIndex& index, std::size_t token) {
+    // Functions are in the order of the text and do not nest.
+    const auto& functions = index.Functions();
+    const auto after = std::upper_bound(functions.begin(), functions.end(), token,
+                                        [](std::size_t t, const TFunction& f) { return t < f.Open; });
+    if (after == functions.begin() || token >= std::prev(after)->Close)
+        return false;
+    const TFunction* function = &*std::prev(after);
+    auto guarded = [&](std::size_t before) {
+        if (before <= function->Open)
+            return false;
+        const std::string_view text = index.Text(before);
+        if (text == "else" || text == "do" || text == ":" || text == "?")
+            return true;
+        if (text == ")") {
+            const std::size_t open = index.Match(before);
+            return open < index.Size() && open > 0 && IsControlWord(index.Text(open - 1));
+        }
+        return !(text == ";" || text == "{" || text == "}");
+    };
+    // The statement's own guard: "if (x) lcd.write(0);"
+    if (guarded(token - 1))
+        return false;
+    // The blocks around it.
+    for (std::size_t k = token; k > function->Open + 1;) {
+        --k;
+        const std::string_view text = index.Text(k);
+        if (text == "}" || text == ")" || text == "]") {
+            const std::size_t open = index.Match(k);
+            if (open >= k)
+                return false;
+            k = open;
+        } else if (text == "{" && guarded(k - 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Unconditional(const TSketchIndex& index, const TEvent& event) {
+    if (!event.Call->Loops.empty() || !Unconditional(index, event.Call->Receiver))
+        return false;
+    for (const TCall* via : event.Via) {
+        if (!Unconditional(index, via->Method))
+            return false;
+    }
+    return true;
+}
+
+// The codes a print, println or write puts on the display, where the call shows them; nullopt where the
+// number of characters is not known.
+std::optional<std::vector<int>> Codes(const TSketchIndex& index, const TCall& call) {
+    const std::string_view method = index.Text(call.Method);
+    if (call.Args.size() != 1)
+        return std::nullopt;
+    auto [b, e] = call.Args[0];
+    if (e - b >= 3 && (index.Text(b) == "F" || index.Text(b) == "PSTR") && index.Is(b + 1, "(") &&
+        index.Match(b + 1) == e - 1) {
+        b += 2;
+        e -= 1;
+    }
+    std::vector<int> codes;
+    bool literal = b < e;
+    for (std::size_t k = b; k < e && literal; ++k) {
+        const TTokenKind kind = index.KindOf(k);
+        literal = kind == TTokenKind::String || (kind == TTokenKind::Character && e == b + 1);
+    }
+    if (literal) {
+        bool ended = false;
+        for (std::size_t k = b; k < e && !ended; ++k) {
+            for (const auto& c : StringLiteralBytes(index.Text(k))) {
+                // A zero byte ends a string; as a character it is code 0.
+                ended = index.KindOf(k) == TTokenKind::String && c.Value == 0;
+                if (ended)
+                    break;
+                codes.push_back(static_cast<int>(c.Value & 0xFF));
+            }
+        }
+        if (method == "println") {
+            codes.push_back('\r');
+            codes.push_back('\n');
+        }
+        return codes;
+    }
+    if (method != "write")
+        return std::nullopt;
+    const auto value = index.Value(b, e);
+    if (!value)
+        return std::nullopt;
+    return std::vector<int>{static_cast<int>(*value & 0xFF)};
+}
+
+std::string CellText(TCell cell) {
+    return "column " + std::to_string(cell.first) + ", row " + std::to_string(cell.second);
+}
+
+class TRewrites {
+public:
+    TRewrites(const TSketchIndex& index, TReport& report) : index_(index), report_(report) {}
+
+    void Follow(const TRun& run) {
+        for (const auto& event : run.Events)
+            Step(event);
+    }
+
+private:
+    void Step(const TEvent& event) {
+        const TCall& call = *event.Call;
+        TScreen& screen = screens_[index_.Text(call.Receiver)];
+        const bool sure = Unconditional(index_, event);
+        const std::string_view method = index_.Text(call.Method);
+        switch (event.Kind) {
+        case TEventKind::Start:
+            screen.Forget();
+            screen.Cursor = sure ? std::optional<TCursor>(TCursor{{0, 0}}) : std::nullopt;
+            return;
+        case TEventKind::Position:
+            if (method == "clear") {
+                screen.Forget();
+                screen.Cursor = sure ? std::optional<TCursor>(TCursor{{0, 0}}) : std::nullopt;
+            } else if (method == "home") {
+                screen.Cursor = sure ? std::optional<TCursor>(TCursor{{0, 0}}) : std::nullopt;
+            } else {
+                screen.Cursor.reset();
+                if (sure && call.Args.size() == 2) {
+                    const auto column = index_.Value(call.Args[0].first, call.Args[0].second);
+                    const auto row = index_.Value(call.Args[1].first, call.Args[1].second);
+                    if (column && row && *column >= 0 && *column < kLineLength && *row >= 0 && *row < 4)
+                        screen.Cursor = TCursor{{static_cast<int>(*column), static_cast<int>(*row)}};
+                }
+            }
+            return;
+        case TEventKind::Create:
+            Create(screen, event, sure);
+            return;
+        case TEventKind::Print:
+            if (method == "print" || method == "println" || method == "write")
+                Print(screen, event, sure);
+            return;
+        }
+    }
+
+    void Create(TScreen& screen, const TEvent& event, bool sure) {
+        const TCall& call = *event.Call;
+        // Most libraries leave the address in character RAM: the next print goes there, not to a cell.
+        screen.Cursor.reset();
+        if (call.Args.size() < 2)
+            return;
+        const TDisplay& display = *index_.DisplayOf(call);
+        const auto value = LoopOf(index_, call, call.Args[0]) == nullptr
+                               ? index_.Value(call.Args[0].first, call.Args[0].second)
+                               : std::nullopt;
+        const auto slot = value ? KeptSlot(*value, display) : std::nullopt;
+        if (!slot) {
+            // A slot not known here may be any of them.
+            screen.Glyphs.clear();
+            screen.Pending.clear();
+            return;
+        }
+        const std::string glyph = RangeText(index_, call.Args[1]);
+        const auto held = screen.Glyphs.find(*slot);
+        const bool changes = held == screen.Glyphs.end() || held->second != glyph;
+        if (!sure || call.Loops.size() > 0) {
+            screen.Glyphs.erase(*slot);
+            screen.Pending.erase(*slot);
+            return;
+        }
+        if (changes && held != screen.Glyphs.end()) {
+            TPending pending{glyph, held->second, &event, {}};
+            for (const auto& [cell, shown] : screen.Cells) {
+                if (shown.Slot == *slot)
+                    pending.Cells.emplace(cell, shown.Write);
+            }
+            if (!pending.Cells.empty())
+                screen.Pending.insert_or_assign(*slot, std::move(pending));
+        }
+        screen.Glyphs[*slot] = glyph;
+    }
+
+    void Print(TScreen& screen, const TEvent& event, bool sure) {
+        const TCall& call = *event.Call;
+        const auto codes = Codes(index_, call);
+        if (!screen.Cursor) {
+            // It may land on any cell.
+            screen.Cells.clear();
+            return;
+        }
+        const auto [column, row] = screen.Cursor->Cell;
+        const int length = codes ? static_cast<int>(codes->size()) : kLineLength;
+        const bool exact = screen.Cursor->Exact && codes.has_value();
+        if (!exact || !sure) {
+            // It may have overwritten what it reaches, and the cursor is somewhere from here on.
+            const int to = screen.Cursor->Exact ? column + length : kLineLength;
+            std::erase_if(screen.Cells,
+                          [&](const auto& entry) { return MayCover(entry.first, row, column, to); });
+            screen.Cursor = TCursor{{column, row}, false};
+            return;
+        }
+        if (column + length > kLineLength) {
+            screen.Cells.clear();
+            screen.Cursor.reset();
+            return;
+        }
+        for (int i = 0; i < length; ++i) {
+            const TCell cell{column + i, row};
+            std::erase_if(screen.Cells, [&](const auto& entry) {
+                return MayCover(entry.first, row, cell.first, cell.first + 1);
+            });
+            const int code = (*codes)[static_cast<std::size_t>(i)];
+            if (code >= kSlotCodes)
+                continue;
+            const int slot = code & 7;
+            Shown(screen, slot, cell, call);
+            screen.Cells[cell] = {slot, &call};
+        }
+        screen.Cursor = TCursor{{column + length, row}};
+    }
+
+    // The slot shown at a cell: a pending reload of it that another cell still shows is the mistake.
+    void Shown(TScreen& screen, int slot, TCell cell, const TCall& write) {
+        const auto it = screen.Pending.find(slot);
+        if (it == screen.Pending.end())
+            return;
+        const TPending& pending = it->second;
+        for (const auto& [old, by] : pending.Cells) {
+            if (MayCover(old, cell.second, cell.first, cell.first + 1))
+                return;
+        }
+        for (const auto& [old, by] : pending.Cells) {
+            const auto still = screen.Cells.find(old);
+            if (still == screen.Cells.end() || still->second.Write != by || still->second.Slot != slot)
+                continue;
+            const TCall& create = *pending.Create->Call;
+            const std::string slotText = RangeText(index_, create.Args[0]);
+            report_.Warn(&kRuleRewriteShown, create.Receiver,
+                         index_.CallText(create) + " loads '" + pending.Glyph + "' into slot " + slotText +
+                             Through(index_, *pending.Create) + " while the cell at " + CellText(old) +
+                             " still shows '" + pending.OldGlyph + "' from it (" + index_.CallText(*by) +
+                             " on " + index_.Where(by->Receiver, create.Receiver) +
+                             "): that cell turns into '" + pending.Glyph + "' too, as " +
+                             index_.CallText(write) + " on " + index_.Where(write.Receiver, create.Receiver) +
+                             " shows it at " + CellText(cell),
+                         "clear the display or overwrite that cell before loading slot " + slotText +
+                             " again, or give '" + pending.Glyph +
+                             "' its own slot and load every character before showing any");
+            screen.Pending.erase(it);
+            return;
+        }
+    }
+
+    const TSketchIndex& index_;
+    TReport& report_;
+    std::map<std::string_view, TScreen> screens_;
+};
+
+void Run(const TSketchIndex& index, TReport& report) {
+    const TRun* setup = nullptr;
+    const TRun* loop = nullptr;
+    for (const auto& run : index.Runs()) {
+        if (run.Root == "setup")
+            setup = &run;
+        else if (run.Root == "loop")
+            loop = &run;
+        else if (!run.Events.empty())
+            return; // display calls from functions nothing here calls: a callback may clear the display
+    }
+    TRewrites rewrites(index, report);
+    if (setup != nullptr)
+        rewrites.Follow(*setup);
+    // loop() runs again and again: its second turn begins where its first ended.
+    for (int turn = 0; turn < 2 && loop != nullptr; ++turn)
+        rewrites.Follow(*loop);
+}
+
+} // namespace
