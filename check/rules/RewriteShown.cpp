@@ -224,9 +224,22 @@ public:
 private:
     void Step(const TEvent& event) {
         const TCall& call = *event.Call;
-        TScreen& screen = screens_[index_.Text(call.Receiver)];
+        const std::string_view object = index_.Text(call.Receiver);
+        TScreen& screen = screens_[object];
         const bool sure = Unconditional(index_, event);
         const std::string_view method = index_.Text(call.Method);
+        // Another name may be the same display (a reference, a pointer): what this call may undo there is
+        // taken as undone.
+        for (auto& [name, other] : screens_) {
+            if (name == object)
+                continue;
+            if (event.Kind == TEventKind::Create) {
+                other.Glyphs.clear();
+                other.Pending.clear();
+            } else if (event.Kind != TEventKind::Position || method == "clear") {
+                other.Forget();
+            }
+        }
         switch (event.Kind) {
         case TEventKind::Start:
             screen.Forget();
@@ -380,7 +393,9 @@ void Run(const TSketchIndex& index, TReport& report) {
         else if (run.Root == "loop")
             loop = &run;
         else if (!run.Events.empty())
-            return; // display calls from functions nothing here calls: a callback may clear the display
+            // Display calls from functions nothing here calls (a callback, an interrupt, a function defined
+            // twice, which is not followed): any of them may clear the display.
+            return;
     }
     TRewrites rewrites(index, report);
     if (setup != nullptr)

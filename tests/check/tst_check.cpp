@@ -340,6 +340,15 @@ void TestCheck::rules_data() {
         << shown + "void loop() { for (int i = 0; i < 2; i++) lcd.createChar(0, b); lcd.setCursor(5, 1); "
                    "lcd.write(byte(0)); }\n"
         << QStringList{};
+    QTest::newRow("rewrite-shown: cleared through a reference")
+        << shown +
+               "void wipe(LiquidCrystal& d) { d.clear(); }\n"
+               "void loop() { wipe(lcd); lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: a function defined twice")
+        << shown + "void wipe(int) { lcd.clear(); }\nvoid wipe() { wipe(0); }\n"
+                   "void loop() { wipe(); lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
     QTest::newRow("rewrite-shown: display calls from a function nothing calls")
         << shown + "void onMenu() { lcd.clear(); }\n"
                    "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
