@@ -9,6 +9,7 @@
 #include "csource/Literals.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -212,9 +213,40 @@ std::string CellText(TCell cell) {
     return "column " + std::to_string(cell.first) + ", row " + std::to_string(cell.second);
 }
 
+// Whether a method of a display leaves its cells and the way the cursor moves alone, or is one the calls
+// are read for.
+bool KnownMethod(std::string_view method) {
+    static constexpr std::array<std::string_view, 20> kKnown{
+        "print",       "println",      "write",  "setCursor",   "home",  "clear",   "backlight",
+        "noBacklight", "setBacklight", "cursor", "noCursor",    "blink", "noBlink", "display",
+        "noDisplay",   "on",           "off",    "setContrast", "begin", "init"};
+    if (IsCreateMethod(method) || std::find(kKnown.begin(), kKnown.end(), method) != kKnown.end())
+        return true;
+    for (const auto& library : LcdLibraries()) {
+        if (std::find(library.StartMethods.begin(), library.StartMethods.end(), method) !=
+            library.StartMethods.end())
+            return true;
+    }
+    return false;
+}
+
+// The names called with a method the rule does not follow (command, printf, autoscroll, scrolling,
+// rightToLeft ...): what is on those displays, and where the cursor is, is not known here.
+std::set<std::string_view> Unfollowed(const TSketchIndex& index) {
+    std::set<std::string_view> names;
+    for (std::size_t k = 3; k < index.Size(); ++k) {
+        if (index.Is(k, "(") && index.IsIdentifier(k - 1) &&
+            (index.Is(k - 2, ".") || index.Is(k - 2, "->")) && index.IsIdentifier(k - 3) &&
+            !KnownMethod(index.Text(k - 1)))
+            names.insert(index.Text(k - 3));
+    }
+    return names;
+}
+
 class TRewrites {
 public:
-    TRewrites(const TSketchIndex& index, TReport& report) : index_(index), report_(report) {}
+    TRewrites(const TSketchIndex& index, TReport& report)
+        : index_(index), report_(report), unfollowed_(Unfollowed(index)) {}
 
     void Follow(const TRun& run) {
         for (const auto& event : run.Events)
@@ -240,6 +272,8 @@ private:
                 other.Forget();
             }
         }
+        if (unfollowed_.contains(object))
+            return;
         switch (event.Kind) {
         case TEventKind::Start:
             screen.Forget();
@@ -381,6 +415,7 @@ private:
 
     const TSketchIndex& index_;
     TReport& report_;
+    std::set<std::string_view> unfollowed_;
     std::map<std::string_view, TScreen> screens_;
 };
 

@@ -345,6 +345,10 @@ void TestCheck::rules_data() {
                "void wipe(LiquidCrystal& d) { d.clear(); }\n"
                "void loop() { wipe(lcd); lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
         << QStringList{};
+    QTest::newRow("rewrite-shown: cleared by a command not followed")
+        << shown + "void loop() { lcd.command(0x01); lcd.createChar(0, b); lcd.setCursor(5, 1); "
+                   "lcd.write(byte(0)); }\n"
+        << QStringList{};
     QTest::newRow("rewrite-shown: a function defined twice")
         << shown + "void wipe(int) { lcd.clear(); }\nvoid wipe() { wipe(0); }\n"
                    "void loop() { wipe(); lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
