@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -111,59 +111,34 @@ struct TScreen {
     }
 };
 
-bool IsControlWord(std::string_view word) {
-    return word == "if" || word == "for" || word == "while" || word == "switch" || word == "catch";
-}
-
-// Whether the program surely reaches the token once each time its function runs: no if, else, case, loop
-// or lambda around it in its function.
-bool Unconditional(const TSketchIndex& index, std::size_t token) {
-    // Functions are in the order of the text and do not nest.
-    const auto& functions = index.Functions();
-    const auto after = std::upper_bound(functions.begin(), functions.end(), token,
-                                        [](std::size_t t, const TFunction& f) { return t < f.Open; });
-    if (after == functions.begin() || token >= std::prev(after)->Close)
-        return false;
-    const TFunction* function = &*std::prev(after);
-    auto guarded = [&](std::size_t before) {
-        if (before <= function->Open)
-            return false;
-        const std::string_view text = index.Text(before);
-        if (text == "else" || text == "do" || text == ":" || text == "?")
-            return true;
-        if (text == ")") {
-            const std::size_t open = index.Match(before);
-            return open < index.Size() && open > 0 && IsControlWord(index.Text(open - 1));
-        }
-        return !(text == ";" || text == "{" || text == "}");
-    };
-    // The statement's own guard: "if (x) lcd.write(0);"
-    if (guarded(token - 1))
-        return false;
-    // The blocks around it.
-    for (std::size_t k = token; k > function->Open + 1;) {
-        --k;
-        const std::string_view text = index.Text(k);
-        if (text == "}" || text == ")" || text == "]") {
-            const std::size_t open = index.Match(k);
-            if (open >= k)
-                return false;
-            k = open;
-        } else if (text == "{" && guarded(k - 1)) {
-            return false;
+// The calls the program surely reaches each time their function runs: no if, else, case, loop or lambda
+// around them in their function (every brace around them opens a plain block, after ; { or }), and
+// nothing in front of them in their statement. One pass over each function.
+std::unordered_set<std::size_t> SureCalls(const TSketchIndex& index) {
+    std::unordered_set<std::size_t> sure;
+    for (const auto& function : index.Functions()) {
+        auto statementStart = [&](std::size_t before) {
+            return before == function.Open || index.Is(before, ";") || index.Is(before, "{") ||
+                   index.Is(before, "}");
+        };
+        std::vector<bool> guarded; // for each brace open here
+        std::size_t guards = 0;
+        auto call = function.Calls.begin();
+        for (std::size_t k = function.Open + 1; k < function.Close && call != function.Calls.end(); ++k) {
+            while (call != function.Calls.end() && call->Receiver < k)
+                ++call;
+            if (call != function.Calls.end() && call->Receiver == k && guards == 0 && statementStart(k - 1))
+                sure.insert(k);
+            if (index.Is(k, "{")) {
+                guarded.push_back(!statementStart(k - 1));
+                guards += guarded.back() ? 1 : 0;
+            } else if (index.Is(k, "}") && !guarded.empty()) {
+                guards -= guarded.back() ? 1 : 0;
+                guarded.pop_back();
+            }
         }
     }
-    return true;
-}
-
-bool Unconditional(const TSketchIndex& index, const TEvent& event) {
-    if (!event.Call->Loops.empty() || !Unconditional(index, event.Call->Receiver))
-        return false;
-    for (const TCall* via : event.Via) {
-        if (!Unconditional(index, via->Method))
-            return false;
-    }
-    return true;
+    return sure;
 }
 
 // The codes a print, println or write puts on the display, where the call shows them; nullopt where the
@@ -246,7 +221,7 @@ std::set<std::string_view> Unfollowed(const TSketchIndex& index) {
 class TRewrites {
 public:
     TRewrites(const TSketchIndex& index, TReport& report)
-        : index_(index), report_(report), unfollowed_(Unfollowed(index)) {}
+        : index_(index), report_(report), unfollowed_(Unfollowed(index)), sure_(SureCalls(index)) {}
 
     void Follow(const TRun& run) {
         for (const auto& event : run.Events)
@@ -254,11 +229,19 @@ public:
     }
 
 private:
+    // Whether the call, and each call of the sketch's own functions that led to it, surely runs.
+    bool Sure(const TEvent& event) const {
+        if (!event.Call->Loops.empty() || !sure_.contains(event.Call->Receiver))
+            return false;
+        return std::all_of(event.Via.begin(), event.Via.end(),
+                           [&](const TCall* via) { return sure_.contains(via->Receiver); });
+    }
+
     void Step(const TEvent& event) {
         const TCall& call = *event.Call;
         const std::string_view object = index_.Text(call.Receiver);
         TScreen& screen = screens_[object];
-        const bool sure = Unconditional(index_, event);
+        const bool sure = Sure(event);
         const std::string_view method = index_.Text(call.Method);
         // Another name may be the same display (a reference, a pointer): what this call may undo there is
         // taken as undone.
@@ -416,6 +399,7 @@ private:
     const TSketchIndex& index_;
     TReport& report_;
     std::set<std::string_view> unfollowed_;
+    std::unordered_set<std::size_t> sure_;
     std::map<std::string_view, TScreen> screens_;
 };
 

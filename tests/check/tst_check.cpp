@@ -336,6 +336,10 @@ void TestCheck::rules_data() {
         << loaded + " }\nvoid loop() { if (digitalRead(2)) { lcd.setCursor(0, 0); lcd.write(byte(0)); }\n"
                     "lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
         << QStringList{};
+    QTest::newRow("rewrite-shown: shown in a lambda")
+        << loaded + " }\nvoid loop() { auto show = [] { lcd.setCursor(0, 0); lcd.write(byte(0)); };\n"
+                    "lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
     QTest::newRow("rewrite-shown: loaded in a loop")
         << shown + "void loop() { for (int i = 0; i < 2; i++) lcd.createChar(0, b); lcd.setCursor(5, 1); "
                    "lcd.write(byte(0)); }\n"
