@@ -26,8 +26,9 @@ const TCheckRuleInfo kRuleRewriteShown{
     .Summary =
         "a character loaded into a slot that a cell still shows, then shown at another cell: the first "
         "cell changes too",
-    .CannotSee =
-        "cells and codes computed at run time, branches and loops, functions called through pointers",
+    .CannotSee = "cells and codes computed at run time, branches and loops, functions called through "
+                 "pointers, the 5 x 10 "
+                 "font",
     .Mistake = R"(#include <LiquidCrystal.h>
 LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
 byte heart[8] = {0, 10, 31, 31, 14, 4, 0, 0};
@@ -414,6 +415,12 @@ void Run(const TSketchIndex& index, TReport& report) {
         else if (!run.Events.empty())
             // Display calls from functions nothing here calls (a callback, an interrupt, a function defined
             // twice, which is not followed): any of them may clear the display.
+            return;
+    }
+    // In the 5 x 10 font the controller holds 4 characters and a code's lowest bit is not read: the codes
+    // and slots here are those of 5 x 8.
+    for (std::size_t k = 0; k < index.Size(); ++k) {
+        if (index.IsIdentifier(k) && index.Text(k).find("5x10") != std::string_view::npos)
             return;
     }
     TRewrites rewrites(index, report);

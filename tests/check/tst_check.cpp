@@ -357,6 +357,11 @@ void TestCheck::rules_data() {
         << shown + "void wipe(int) { lcd.clear(); }\nvoid wipe() { wipe(0); }\n"
                    "void loop() { wipe(); lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
         << QStringList{};
+    QTest::newRow("rewrite-shown: the 5 x 10 font")
+        << lc + "byte a[8], b[8];\nvoid setup() { lcd.begin(16, 1, LCD_5x10DOTS); lcd.createChar(0, a); "
+                "lcd.setCursor(0, 0); lcd.write(byte(0)); }\n"
+                "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 0); lcd.write(byte(0)); }\n"
+        << QStringList{};
     QTest::newRow("rewrite-shown: display calls from a function nothing calls")
         << shown + "void onMenu() { lcd.clear(); }\n"
                    "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
