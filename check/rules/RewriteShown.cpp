@@ -101,11 +101,16 @@ struct TPending {
     std::map<TCell, const TCall*> Cells; // each with the write that showed the old character there
 };
 
+struct TGlyph {
+    std::string Key;  // the same for the same character written differently
+    std::string Text; // as written, for the message
+};
+
 struct TScreen {
     std::optional<TCursor> Cursor;
-    std::map<TCell, TShown> Cells;     // the cells known to show a slot
-    std::map<int, std::string> Glyphs; // what each slot holds, by its argument's text
-    std::map<int, TPending> Pending;   // by slot
+    std::map<TCell, TShown> Cells;   // the cells known to show a slot
+    std::map<int, TGlyph> Glyphs;    // what each slot holds
+    std::map<int, TPending> Pending; // by slot
     void Forget() {
         Cells.clear();
         Pending.clear();
@@ -307,15 +312,16 @@ private:
             return;
         }
         const std::string glyph = RangeText(index_, call.Args[1]);
+        const std::string key = GlyphKey(call);
         const auto held = screen.Glyphs.find(*slot);
-        const bool changes = held == screen.Glyphs.end() || held->second != glyph;
-        if (!sure || call.Loops.size() > 0) {
+        const bool changes = held == screen.Glyphs.end() || held->second.Key != key;
+        if (!sure) {
             screen.Glyphs.erase(*slot);
             screen.Pending.erase(*slot);
             return;
         }
         if (changes && held != screen.Glyphs.end()) {
-            TPending pending{glyph, held->second, &event, {}};
+            TPending pending{glyph, held->second.Text, &event, {}};
             for (const auto& [cell, shown] : screen.Cells) {
                 if (shown.Slot == *slot)
                     pending.Cells.emplace(cell, shown.Write);
@@ -323,7 +329,21 @@ private:
             if (!pending.Cells.empty())
                 screen.Pending.insert_or_assign(*slot, std::move(pending));
         }
-        screen.Glyphs[*slot] = glyph;
+        screen.Glyphs[*slot] = {key, glyph};
+    }
+
+    // The character an argument gives, alike however it is written ("heart", "(uint8_t*)heart",
+    // "&heart[0]"): its array and the row or offset into it; else the argument's text.
+    std::string GlyphKey(const TCall& call) const {
+        const auto glyph = GlyphArgument(index_, call);
+        if (!glyph)
+            return RangeText(index_, call.Args[1]);
+        std::string key = glyph->Array->Name;
+        if (glyph->Row)
+            key += "[" + RangeText(index_, *glyph->Row) + "]";
+        if (glyph->Flat)
+            key += " + " + RangeText(index_, *glyph->Flat);
+        return key;
     }
 
     void Print(TScreen& screen, const TEvent& event, bool sure) {

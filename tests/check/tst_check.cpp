@@ -327,7 +327,8 @@ void TestCheck::rules_data() {
                     "lcd.setCursor(0, 2); lcd.write(byte(0)); }\n"
         << QStringList{};
     QTest::newRow("rewrite-shown: the same character again")
-        << shown + "void loop() { lcd.createChar(0, a); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << shown + "void loop() { lcd.createChar(0, (uint8_t*)&a[0]); lcd.setCursor(5, 1); "
+                   "lcd.write(byte(0)); }\n"
         << QStringList{};
     QTest::newRow("rewrite-shown: reloaded, not shown again")
         << shown + "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(1)); }\n"
