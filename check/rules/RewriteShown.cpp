@@ -65,7 +65,9 @@ namespace {
 // A cell as column and row, the column within the 40 addresses of a line.
 using TCell = std::pair<int, int>;
 constexpr int kLineLength = 40;
-constexpr int kSlotCodes = 16; // codes 0-15 show the 8 slots, k and k + 8 alike
+// Codes 0-15 show the 8 slots, k and k + 8 alike (HD44780U data sheet, the table of character codes and
+// CGRAM addresses: bit 3 of the code is not read).
+constexpr int kSlotCodes = 16;
 
 // Where the next character goes: at Column, or, after a print of a length not known here, at Column or
 // further along the row.
@@ -75,7 +77,8 @@ struct TCursor {
 };
 
 // Whether a cell may be one of the columns [from, to) of a row: on a four-line display rows 2 and 3 are the
-// second halves of rows 0 and 1 (16 or 20 columns on), so a line that runs on reaches them.
+// second halves of rows 0 and 1 (16 or 20 columns on), so a line that runs on reaches them. (Arduino's
+// LiquidCrystal 1.0.7, begin(): setRowOffsets(0x00, 0x40, 0x00 + cols, 0x40 + cols).)
 bool MayCover(TCell cell, int row, int from, int to) {
     const auto [column, r] = cell;
     if (r == row)
