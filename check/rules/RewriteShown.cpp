@@ -77,12 +77,17 @@ struct TCursor {
 };
 
 // Whether a cell may be one of the columns [from, to) of a row: on a four-line display rows 2 and 3 are the
-// second halves of rows 0 and 1 (16 or 20 columns on), so a line that runs on reaches them. (Arduino's
-// LiquidCrystal 1.0.7, begin(): setRowOffsets(0x00, 0x40, 0x00 + cols, 0x40 + cols).)
+// second halves of rows 0 and 1 (16 or 20 columns on), so a line that runs on reaches them; and setCursor
+// takes a row past the display's last as its last, so on a two-line display rows 1 to 3 are one row.
+// (Arduino's LiquidCrystal, LiquidCrystal.cpp: begin() sets the row offsets 0x00, 0x40, 0x00 + cols,
+// 0x40 + cols; setCursor() keeps the row below the number of lines.)
 bool MayCover(TCell cell, int row, int from, int to) {
     const auto [column, r] = cell;
+    const bool within = from <= column && column < to;
     if (r == row)
-        return from <= column && column < to;
+        return within;
+    if (within && r >= 1 && row >= 1 && std::max(r, row) >= 2)
+        return true;
     for (const int width : {16, 20}) {
         if ((r == row + 2 && from <= column + width && column + width < to) ||
             (r == row - 2 && from <= column - width && column - width < to))
