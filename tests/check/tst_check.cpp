@@ -322,7 +322,7 @@ void TestCheck::rules_data() {
     QTest::newRow("rewrite-shown: the same cell again")
         << shown + "void loop() { lcd.createChar(0, b); lcd.setCursor(0, 0); lcd.write(byte(0)); }\n"
         << QStringList{};
-    QTest::newRow("rewrite-shown: a row past a two-line display's last")
+    QTest::newRow("rewrite-shown: rows 1 and 2, one row on a two-line display")
         << loaded + " }\nvoid loop() { lcd.setCursor(3, 1); lcd.write(byte(0)); lcd.createChar(0, b); "
                     "lcd.setCursor(3, 2); lcd.write(byte(0)); }\n"
         << QStringList{};
