@@ -11,6 +11,7 @@
     RULE(PrintAfterCreate)                                                                                   \
     RULE(WriteZero)                                                                                          \
     RULE(SlotClash)                                                                                          \
+    RULE(RewriteShown)                                                                                       \
     RULE(TableOverrun)                                                                                       \
     RULE(BadGlyph)                                                                                           \
     RULE(ConstToRam)                                                                                         \

@@ -145,6 +145,22 @@ std::string Through(const TSketchIndex& index, const TEvent& event) {
            std::to_string(index.LineOf(outer.Method)) + ")";
 }
 
+int KeptSlot(std::int64_t value, const TLcdLibraryInfo& library) {
+    const int slot = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value));
+    return library.SlotClamped ? std::min(slot, library.SlotMask) : slot & library.SlotMask;
+}
+
+std::optional<int> KeptSlot(std::int64_t value, const TDisplay& display) {
+    if (display.Candidates.empty())
+        return KeptSlot(value, TLcdLibraryInfo{});
+    const int kept = KeptSlot(value, *display.Candidates.front());
+    for (const auto* library : display.Candidates) {
+        if (KeptSlot(value, *library) != kept)
+            return std::nullopt;
+    }
+    return kept;
+}
+
 std::string LibraryText(const TDisplay& display) {
     const auto& candidates = display.Candidates;
     if (candidates.empty())

@@ -73,6 +73,13 @@ void ReportIf(TReport& report, const TDisplay& display, F fact, TCheckRule rule,
     }
 }
 
+// The slot createChar writes, as the library keeps the one it is given: converted to uint8_t, then masked
+// or clamped (the table's SlotClamped).
+int KeptSlot(std::int64_t value, const TLcdLibraryInfo& library);
+// The same for a display: none where its possible libraries keep the slot differently. A display whose
+// library cannot be told is taken as masking, as nearly all do.
+std::optional<int> KeptSlot(std::int64_t value, const TDisplay& display);
+
 // The library the display belongs to, by name: "LiquidCrystal_I2C 1.1.2"; several joined with "and".
 std::string LibraryText(const TDisplay& display);
 

@@ -57,26 +57,6 @@ struct TLoad {
     std::size_t Token;
 };
 
-// The slot createChar writes, as the library keeps the one it is given: converted to uint8_t, then masked
-// or clamped.
-int KeptSlot(std::int64_t value, const TLcdLibraryInfo& library) {
-    const int slot = static_cast<std::uint8_t>(static_cast<std::uint64_t>(value));
-    return library.SlotClamped ? std::min(slot, library.SlotMask) : slot & library.SlotMask;
-}
-
-// The same for a display: none where its possible libraries keep the slot differently. A display whose
-// library cannot be told is taken as masking, as nearly all do.
-std::optional<int> KeptSlot(std::int64_t value, const TDisplay& display) {
-    if (display.Candidates.empty())
-        return KeptSlot(value, TLcdLibraryInfo{});
-    const int kept = KeptSlot(value, *display.Candidates.front());
-    for (const auto* library : display.Candidates) {
-        if (KeptSlot(value, *library) != kept)
-            return std::nullopt;
-    }
-    return kept;
-}
-
 // Whether the display's library clamps the slot (where KeptSlot has one answer, all its libraries agree).
 bool Clamped(const TDisplay& display) {
     return !display.Candidates.empty() && display.Candidates.front()->SlotClamped;

@@ -292,6 +292,86 @@ void TestCheck::rules_data() {
         << hd + "void f() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.print(\"x\"); }\n"
         << QStringList{};
 
+    // A slot reloaded while a cell shows it, then shown at another cell: setup()'s cells carried into
+    // loop(), only what surely runs, and any cell a print may have reached taken as overwritten.
+    const QByteArray loaded =
+        lc + "byte a[8], b[8];\nvoid setup() { lcd.begin(20, 4); lcd.createChar(0, a); lcd.setCursor(0, 0);";
+    const QByteArray shown = loaded + " lcd.write(byte(0)); }\n";
+    QTest::newRow("rewrite-shown: shown again at another cell")
+        << shown + "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{"5:15 rewrite-shown"};
+    QTest::newRow("rewrite-shown: code 8 in a helper")
+        << shown + "void icon() { lcd.setCursor(5, 1); lcd.write(8); }\n"
+                   "void loop() { lcd.createChar(0, b); icon(); }\n"
+        << QStringList{"6:15 rewrite-shown"};
+    QTest::newRow("rewrite-shown: code in a string")
+        << shown + "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.print(F(\"ab\\x08\")); }\n"
+        << QStringList{"5:15 rewrite-shown"};
+    QTest::newRow("rewrite-shown: cleared first")
+        << shown +
+               "void loop() { lcd.clear(); lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: overwritten by a string")
+        << shown + "void loop() { lcd.home(); lcd.print(\"  \"); lcd.createChar(0, b); lcd.setCursor(5, 1); "
+                   "lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: maybe overwritten by a number")
+        << shown + "void loop() { lcd.home(); lcd.print(millis()); lcd.print(\"s\"); lcd.createChar(0, b); "
+                   "lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: the same cell again")
+        << shown + "void loop() { lcd.createChar(0, b); lcd.setCursor(0, 0); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: rows 1 and 2, one row on a two-line display")
+        << loaded + " }\nvoid loop() { lcd.setCursor(3, 1); lcd.write(byte(0)); lcd.createChar(0, b); "
+                    "lcd.setCursor(3, 2); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: the same cell by another row's name")
+        << loaded + " }\nvoid loop() { lcd.setCursor(20, 0); lcd.write(byte(0)); lcd.createChar(0, b); "
+                    "lcd.setCursor(0, 2); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: the same character again")
+        << shown + "void loop() { lcd.createChar(0, (uint8_t*)&a[0]); lcd.setCursor(5, 1); "
+                   "lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: reloaded, not shown again")
+        << shown + "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(1)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: shown under an if")
+        << loaded + " }\nvoid loop() { if (digitalRead(2)) { lcd.setCursor(0, 0); lcd.write(byte(0)); }\n"
+                    "lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: shown in a lambda")
+        << loaded + " }\nvoid loop() { auto show = [] { lcd.setCursor(0, 0); lcd.write(byte(0)); };\n"
+                    "lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: loaded in a loop")
+        << shown + "void loop() { for (int i = 0; i < 2; i++) lcd.createChar(0, b); lcd.setCursor(5, 1); "
+                   "lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: cleared through a reference")
+        << shown +
+               "void wipe(LiquidCrystal& d) { d.clear(); }\n"
+               "void loop() { wipe(lcd); lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: cleared by a command not followed")
+        << shown + "void loop() { lcd.command(0x01); lcd.createChar(0, b); lcd.setCursor(5, 1); "
+                   "lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: a function defined twice")
+        << shown + "void wipe(int) { lcd.clear(); }\nvoid wipe() { wipe(0); }\n"
+                   "void loop() { wipe(); lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: the 5 x 10 font")
+        << lc + "byte a[8], b[8];\nvoid setup() { lcd.begin(16, 1, LCD_5x10DOTS); lcd.createChar(0, a); "
+                "lcd.setCursor(0, 0); lcd.write(byte(0)); }\n"
+                "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 0); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("rewrite-shown: display calls from a function nothing calls")
+        << shown + "void onMenu() { lcd.clear(); }\n"
+                   "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(0)); }\n"
+        << QStringList{};
+
     // Character arrays: C fills a sized array; an unsized one is as long as its values; buffers are not
     // character constants.
     QTest::newRow("sized array with fewer values")
