@@ -480,7 +480,6 @@ std::vector<std::string> TextStatements(const std::vector<std::vector<std::uint8
     return statements;
 }
 
-
 const TLcdLibraryInfo& LcdLibraryFor(TLcdLibraryId library) {
     return LcdLibrary(library);
 }
