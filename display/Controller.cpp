@@ -24,7 +24,6 @@ std::string TallFontLinesRefusal(int height, int rows) {
     if (height != kTallGlyphRows || rows == 1)
         return {};
     return "5 x 10 characters need a display driven as one line (for example --size 16x1): the controller "
-           "shows "
-           "the 5 x 10 font only then, and the libraries ignore it on a display of " +
+           "shows the 5 x 10 font only then, and the libraries ignore it on a display of " +
            std::to_string(rows) + " lines";
 }

@@ -1,6 +1,7 @@
 #include "live/LiveSketch.h"
 
 #include "arduino/LcdLibraries.h"
+#include "display/Controller.h"
 #include "glyphs/Glyph.h"
 #include "live/LiveProtocol.h"
 
@@ -327,9 +328,8 @@ void ScanBus() {
 
 TSketch MakeLiveSketch(const TSketchOptions& options, int height, int busKilohertz) {
     const bool tall = height == kTallGlyphRows;
-    if (tall && options.Size.Rows != 1)
-        return {"", "5 x 10 characters need a display driven as one line (for example --size 16x1): the "
-                    "controller shows the 5 x 10 font only then"};
+    if (const auto refusal = TallFontLinesRefusal(height, options.Size.Rows); !refusal.empty())
+        return {"", refusal};
     const auto& library = LcdLibraryFor(options.Library);
     if (tall && library.TallFont.empty() && library.Command.empty())
         return {"", "5 x 10 characters: " + std::string(library.Name) +
