@@ -362,7 +362,9 @@ private:
             screen.Cells.clear();
             return;
         }
-        const auto [column, row] = screen.Cursor->Cell;
+        // Plain names, not a structured binding: the lambdas below capture them (clang 14 allows no more).
+        const int column = screen.Cursor->Cell.first;
+        const int row = screen.Cursor->Cell.second;
         const int length = codes ? static_cast<int>(codes->size()) : kLineLength;
         const bool exact = screen.Cursor->Exact && codes.has_value();
         if (!exact || !sure) {
