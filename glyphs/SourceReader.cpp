@@ -67,6 +67,15 @@ bool IsByteType(std::string_view type) {
     return type == "byte" || type == "uint8_t" || type == "char" || type == "int8_t";
 }
 
+// Element types wider than a byte, or not whole numbers: an array of them is no glyph, whatever its
+// values, since createChar takes bytes (a float table of 8 readings is data, not a character).
+bool IsWiderNumberType(std::string_view type) {
+    static constexpr std::string_view kTypes[] = {
+        "float", "double", "int",     "long",     "short",   "unsigned", "signed",  "bool",
+        "word",  "size_t", "int16_t", "uint16_t", "int32_t", "uint32_t", "int64_t", "uint64_t"};
+    return std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+}
+
 // Names written as macros are: no lower-case letter.
 bool LooksLikeMacro(std::string_view name) {
     return std::none_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -380,6 +389,11 @@ private:
     TFit Fit(std::int64_t declared, const std::vector<TValue>& values, std::string_view type,
              const TToken& open) {
         const std::size_t count = values.size();
+        if (IsWiderNumberType(type)) {
+            Fail(open.Line, open.Column,
+                 [&] { return "its elements are " + std::string(type) + ", and createChar takes bytes"; });
+            return TFit::No;
+        }
         if (declared != 0 && !DeclaredFits(declared)) {
             if (declared > kShortGlyphRows && declared % kShortGlyphRows == 0)
                 result_.Unresolved = true; // perhaps a flat table

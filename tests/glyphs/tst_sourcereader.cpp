@@ -35,7 +35,7 @@ void TestSourceReader::arrays_data() {
     QTest::newRow("qualifiers in any order, every notation")
         << "static const PROGMEM uint8_t a[] = {0x1F, 0b10001, 021, B10001, 17u, 1'7, 0, 0};\n"
            "const unsigned char b[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 1};\n"
-           "constexpr int c[8] __attribute__((aligned(2))) = {1, 0, 0, 0, 0, 0, 0, 0,};"
+           "constexpr uint8_t c[8] __attribute__((aligned(2))) = {1, 0, 0, 0, 0, 0, 0, 0,};"
         << 8 << "a:31,17,17,17,17,17,0,0@1 b:0,0,0,0,0,0,0,1@2 c:1,0,0,0,0,0,0,0@3"
         << "";
     QTest::newRow("comments, directives and strings do not disturb")
@@ -166,11 +166,19 @@ void TestSourceReader::notesSayWhyArraysAreNotRead_data() {
     QTest::addColumn<QString>("notes"); // "LINE:COLUMN: message" for each, one a line
 
     QTest::newRow("wrong counts and sizes")
-        << "byte few[] = {1, 2, 3};\nint pins[6] = {12, 11, 5, 4, 3, 2};\nbyte many[8] = {1, 2, 3, 4, 5, 6, "
+        << "byte few[] = {1, 2, 3};\nbyte pins[6] = {12, 11, 5, 4, 3, 2};\nbyte many[8] = {1, 2, 3, 4, 5, 6, "
            "7, 8, 9};"
         << "1:14: 'few' is not read: it has 3 values where a glyph has 8\n"
-           "2:15: 'pins' is not read: [6] is no glyph's size, which is 8\n"
+           "2:16: 'pins' is not read: [6] is no glyph's size, which is 8\n"
            "3:16: 'many' is not read: it has 9 values where a glyph has at most 8";
+    // The element type decides: 8 readings, pins or counts in wider types are data, never characters.
+    QTest::newRow("arrays of wider or fractional numbers")
+        << "float temps[8] = {1, 2, 3, 4, 5, 6, 7, 8};\nunsigned int counts[8] = {0, 0, 0, 0, 0, 0, 0, 1};\n"
+           "uint16_t  levels[] = {0, 1, 3, 7, 15, 31, 31, 31};\nunsigned char ok[8] = {0, 0, 0, 0, 0, 0, 0, "
+           "0};"
+        << "1:18: 'temps' is not read: its elements are float, and createChar takes bytes\n"
+           "2:26: 'counts' is not read: its elements are int, and createChar takes bytes\n"
+           "3:22: 'levels' is not read: its elements are uint16_t, and createChar takes bytes";
     QTest::newRow("values that are no numbers here")
         << "byte m[8] = {ALPHA /* unknown */, 0, 0, 0, 0, 0, 0, 0};\nbyte r[8] = {ROW(1, 0, 1, 0, 1), 0};\n"
            "byte e[8] = {1 << 4, 0};\nfloat f[8] = {1.5, 0};\nconst char* s[8] = {\"a\"};"
