@@ -284,6 +284,21 @@ simulate)
       fail "$name: the characters reached a backpack at another address" ||
       echo "nothing shown through a backpack at another address: $name"
   fi
+  # A sketch that never starts the display, on a library whose constructor does not: the controller is in
+  # its state of power-on (the 8-bit interface), so the characters sent in halves do not land.
+  if [[ $library == liquidcrystal-pcf8574 ]]; then
+    name=never-started
+    sed -e '/lcd.begin(16, 2);/d' "$dir/$library-plain-8.ino" >"$dir/$name.ino"
+    if cmp -s "$dir/$name.ino" "$dir/$library-plain-8.ino"; then
+      fail "$name: the change did not apply"
+    elif compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
+      avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+      ! "$lcd_sim" "${wiring[@]}" "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.sim.log" 2>&1; then
+      echo "on the controller at power-on, nothing lands: $name"
+    else
+      fail "$name: the characters landed on a display that nothing started"
+    fi
+  fi
   if [[ $library == liquidcrystal ]]; then
   # clear() after createChar: the controller's Clear display puts the address counter back at DDRAM address
   # 0, so the text lands on line 1 and the character stays in character RAM.

@@ -6,7 +6,11 @@
  * Data sheet: the address counter moves by one after each write, within character RAM (6 address bits) or
  * within display RAM (0x00-0x4F on one line; 0x00-0x27 and 0x40-0x67 on two, line 1's end running on to
  * line 2's start and line 2's end to line 1's start). Clear display writes spaces to all of display RAM,
- * sets the address counter to DDRAM address 0 and sets I/D (increment); character RAM is left as it is. */
+ * sets the address counter to DDRAM address 0 and sets I/D (increment); character RAM is left as it is.
+ * The reset at power-on (the data sheet's "Initializing by Internal Reset Circuit") clears the display and
+ * leaves the 8-bit interface, one line, the 5 x 8 font, the display off and increment; on a 4-bit bus DB0-DB3
+ * are left open and read high. The model started in the 4-bit interface: a sketch that never starts the
+ * display would have had its bytes taken whole. */
 
 enum { kDatasheetCgram = 128 };
 
@@ -41,4 +45,11 @@ _hd44780_clear_screen(hd44780_t *b)
 	hd44780_set_flag(b, HD44780_FLAG_I_D, 1);
 	hd44780_set_flag(b, HD44780_FLAG_DIRTY, 1);
 	avr_raise_irq(b->irq + IRQ_HD44780_ADDR, b->cursor);
+}
+
+static void
+hd44780_power_on(hd44780_t *b)
+{
+	hd44780_set_flag(b, HD44780_FLAG_D_L, 1); /* 1: the 8-bit interface, as the model reads it */
+	b->pinstate |= 0xfu << IRQ_HD44780_D0;
 }
