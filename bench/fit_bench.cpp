@@ -4,6 +4,7 @@
 #include "display/CharacterRom.h"
 #include "fit/BigFont.h"
 #include "fit/Fit.h"
+#include "fit/RomTiles.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,22 +16,6 @@
 namespace {
 
 constexpr int kRuns = 9;
-
-std::vector<TRomTile> RomTiles() {
-    std::vector<TRomTile> tiles;
-    for (int code = 0x10; code <= 0xff; ++code) {
-        const auto c = static_cast<std::uint8_t>(code);
-        if (!RomHasCode(TCharacterRom::A00, c))
-            continue;
-        const auto glyph = RomGlyph(TCharacterRom::A00, c, 8);
-        TRomTile tile;
-        tile.Code = c;
-        std::copy_n(glyph.Rows.begin(), kCellRows, tile.Dots.begin());
-        tiles.push_back(tile);
-    }
-    std::stable_partition(tiles.begin(), tiles.end(), [](const TRomTile& t) { return t.Code == 0x20; });
-    return tiles;
-}
 
 std::string Read(const std::string& path) {
     std::ifstream in(path);
@@ -74,7 +59,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: fit_bench FONT.bigfont PICTURE.pbm...\n");
         return 2;
     }
-    const auto rom = RomTiles();
+    const auto rom = RomTiles(TCharacterRom::A00);
     const auto font = ReadBigFont(Read(argv[1]));
     if (!font.Errors.empty()) {
         std::fprintf(stderr, "fit_bench: %s: line %d: %s\n", argv[1], font.Errors[0].Line,

@@ -11,6 +11,7 @@
 #include "display/CharacterRom.h"
 #include "fit/BigFont.h"
 #include "fit/Fit.h"
+#include "fit/RomTiles.h"
 #include "glyphs/CWriter.h"
 #include "glyphs/GlyphFile.h"
 #include "sketch/FitSketch.h"
@@ -23,8 +24,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -78,23 +81,6 @@ std::optional<std::pair<int, int>> ParsePlace(const std::string& text) {
     if (!column || !line)
         return std::nullopt;
     return std::pair(*column, *line);
-}
-
-std::vector<TRomTile> RomTiles(TCharacterRom rom) {
-    std::vector<TRomTile> tiles;
-    for (int code = 0x10; code <= 0xff; ++code) {
-        const auto c = static_cast<std::uint8_t>(code);
-        if (!RomHasCode(rom, c))
-            continue;
-        const auto glyph = RomGlyph(rom, c, kShortGlyphRows);
-        TRomTile tile;
-        tile.Code = c;
-        std::copy_n(glyph.Rows.begin(), kCellRows, tile.Dots.begin());
-        tiles.push_back(tile);
-    }
-    // The space first among equal tiles, so blank cells show as the space users expect.
-    std::stable_partition(tiles.begin(), tiles.end(), [](const TRomTile& t) { return t.Code == 0x20; });
-    return tiles;
 }
 
 TCellDots CodeDots(std::uint8_t code, const std::vector<TCellDots>& patterns, TCharacterRom rom) {
@@ -449,10 +435,8 @@ private:
                     original[static_cast<std::size_t>(line * cells.Columns + column)];
         }
 
-        TProducts products;
-        for (const auto& path : arguments_.Outputs) {
-            std::string content;
-            switch (*OutputKind(path)) {
+        return WriteOutputs([&](TOutputKind kind, const std::string& file) -> std::optional<std::string> {
+            switch (kind) {
             case TOutputKind::Glyphs: {
                 std::string comment = "; Fitted from " + PrintableInComment(name_) +
                                       " by glyphkiln-cli fit: " + std::to_string(fit.Error) +
@@ -462,40 +446,20 @@ private:
                                       std::string(RomName(rom_)) + "):\n";
                 for (const auto& line : picture.Codes)
                     comment += ";   " + HexCodes(line) + "\n";
-                content = GlyphFileWithCodes(
-                    fit.Patterns,
-                    comment + LiveTextComment(std::filesystem::path(path).filename().string(), screen));
-                break;
+                return GlyphFileWithCodes(fit.Patterns, comment + LiveTextComment(file, screen));
             }
             case TOutputKind::Header:
-                content = MakePictureHeader(
-                    picture, GuardFromFileName(std::filesystem::path(path).filename().string()),
-                    context_.CommandLine);
-                break;
-            case TOutputKind::Sketch: {
-                const auto sketch = MakePictureSketch(picture, sketch_);
-                if (!sketch.Ok()) {
-                    context_.Error(sketch.Error);
-                    return kExitBadInput;
-                }
-                content = sketch.Text;
-                break;
-            }
+                return MakePictureHeader(picture, GuardFromFileName(file), context_.CommandLine);
+            case TOutputKind::Sketch:
+                return SketchText(MakePictureSketch(picture, sketch_));
             case TOutputKind::Png:
-                content = RenderCompared(std::vector<std::vector<TCellDots>>{wanted, fitted}, size_.Columns,
-                                         size_.Rows, arguments_.Scale);
-                break;
+                return RenderCompared(std::vector<std::vector<TCellDots>>{wanted, fitted}, size_.Columns,
+                                      size_.Rows, arguments_.Scale);
             case TOutputKind::Pbm:
-                content = PbmText(DrawCells(fitted, size_.Columns, size_.Rows));
-                break;
+                return PbmText(DrawCells(fitted, size_.Columns, size_.Rows));
             }
-            if (content.empty()) {
-                context_.Error("cannot make " + DisplayName(path));
-                return kExitBadInput;
-            }
-            products.Files.emplace_back(path, std::move(content));
-        }
-        return Write(products);
+            return std::nullopt;
+        });
     }
 
     // A picture of the font's characters side by side, in the order --chars names them.
@@ -659,10 +623,8 @@ private:
         }
         fitted.ShowText = show;
 
-        TProducts products;
-        for (const auto& path : arguments_.Outputs) {
-            std::string content;
-            switch (*OutputKind(path)) {
+        return WriteOutputs([&](TOutputKind kind, const std::string& file) -> std::optional<std::string> {
+            switch (kind) {
             case TOutputKind::Glyphs: {
                 std::string comment = "; The big font " + PrintableInComment(name_) +
                                       " fitted by glyphkiln-cli fit: " + std::to_string(chosen.Error) +
@@ -672,25 +634,12 @@ private:
                 for (std::size_t c = 0; c < font.Characters.size(); ++c)
                     comment += ";   " + PrintableInComment(font.Characters[c].Text) + "  " +
                                HexCodes(fitted.Cells[c]) + "\n";
-                content = GlyphFileWithCodes(
-                    chosen.Patterns,
-                    comment + LiveTextComment(std::filesystem::path(path).filename().string(), screen));
-                break;
+                return GlyphFileWithCodes(chosen.Patterns, comment + LiveTextComment(file, screen));
             }
             case TOutputKind::Header:
-                content = MakeBigFontHeader(
-                    fitted, GuardFromFileName(std::filesystem::path(path).filename().string()),
-                    context_.CommandLine);
-                break;
-            case TOutputKind::Sketch: {
-                const auto sketch = MakeBigFontSketch(fitted, sketch_);
-                if (!sketch.Ok()) {
-                    context_.Error(sketch.Error);
-                    return kExitBadInput;
-                }
-                content = sketch.Text;
-                break;
-            }
+                return MakeBigFontHeader(fitted, GuardFromFileName(file), context_.CommandLine);
+            case TOutputKind::Sketch:
+                return SketchText(MakeBigFontSketch(fitted, sketch_));
             case TOutputKind::Png: {
                 // Every character, as many to a display line as 20 columns hold: drawn, then fitted.
                 const int across = std::max(1, 20 / font.Columns);
@@ -699,7 +648,7 @@ private:
                 const int lines = rows * font.Lines;
                 if (lines > kMaxLines * 4) {
                     context_.Error("too many characters for one picture");
-                    return kExitBadInput;
+                    return std::nullopt;
                 }
                 std::vector<TCellDots> drawn(static_cast<std::size_t>(columns * lines), TCellDots{});
                 std::vector<TCellDots> shown = drawn;
@@ -715,25 +664,42 @@ private:
                             CodeDots(fitted.Cells[c][static_cast<std::size_t>(i)], chosen.Patterns, rom_);
                     }
                 }
-                content = chosen.Error == 0
-                              ? RenderCompared(std::vector<std::vector<TCellDots>>{shown}, columns, lines,
-                                               arguments_.Scale)
-                              : RenderCompared(std::vector<std::vector<TCellDots>>{drawn, shown}, columns,
-                                               lines, arguments_.Scale);
-                break;
+                return chosen.Error == 0 ? RenderCompared(std::vector<std::vector<TCellDots>>{shown}, columns,
+                                                          lines, arguments_.Scale)
+                                         : RenderCompared(std::vector<std::vector<TCellDots>>{drawn, shown},
+                                                          columns, lines, arguments_.Scale);
             }
             case TOutputKind::Pbm:
-                content = PbmText(DrawCells(ScreenCellDots(screen, chosen.Patterns, rom_, size_),
-                                            size_.Columns, size_.Rows));
-                break;
+                return PbmText(DrawCells(ScreenCellDots(screen, chosen.Patterns, rom_, size_), size_.Columns,
+                                         size_.Rows));
             }
-            if (content.empty()) {
+            return std::nullopt;
+        });
+    }
+
+    // Makes every -o output with make(kind, file name), then writes them all: nothing is written when one
+    // cannot be made. make gives the content, or nothing after saying why.
+    int WriteOutputs(const std::function<std::optional<std::string>(TOutputKind, const std::string&)>& make) {
+        TProducts products;
+        for (const auto& path : arguments_.Outputs) {
+            const auto content = make(*OutputKind(path), std::filesystem::path(path).filename().string());
+            if (!content)
+                return kExitBadInput;
+            if (content->empty()) {
                 context_.Error("cannot make " + DisplayName(path));
                 return kExitBadInput;
             }
-            products.Files.emplace_back(path, std::move(content));
+            products.Files.emplace_back(path, *content);
         }
         return Write(products);
+    }
+
+    std::optional<std::string> SketchText(const TSketch& sketch) const {
+        if (!sketch.Ok()) {
+            context_.Error(sketch.Error);
+            return std::nullopt;
+        }
+        return sketch.Text;
     }
 
     int Write(const TProducts& products) {

@@ -45,6 +45,19 @@ struct TItem {
 
 using TCentres = std::vector<std::uint64_t>;
 
+// The centre nearer to bits than `within` dots (the first of equals), or -1 when none is: a cell keeps its
+// ROM tile unless a centre is strictly nearer.
+int NearestCentre(std::uint64_t bits, const TCentres& centres, int within) {
+    int nearest = -1;
+    for (std::size_t c = 0; c < centres.size(); ++c) {
+        if (const int d = Distance(bits, centres[c]); d < within) {
+            within = d;
+            nearest = static_cast<int>(c);
+        }
+    }
+    return nearest;
+}
+
 class TSolver {
 public:
     explicit TSolver(std::vector<TItem> items) : items_(std::move(items)) {}
@@ -67,15 +80,7 @@ public:
             std::vector<std::array<int, kDots>> lit(centres.size(), std::array<int, kDots>{});
             std::vector<int> members(centres.size(), 0);
             for (const auto& item : items_) {
-                int best = withRom ? item.RomDistance : kDots + 1;
-                int nearest = -1;
-                for (std::size_t c = 0; c < centres.size(); ++c) {
-                    const int d = Distance(item.Bits, centres[c]);
-                    if (d < best) {
-                        best = d;
-                        nearest = static_cast<int>(c);
-                    }
-                }
+                const int nearest = NearestCentre(item.Bits, centres, withRom ? item.RomDistance : kDots + 1);
                 if (nearest < 0)
                     continue;
                 const auto n = static_cast<std::size_t>(nearest);
@@ -364,15 +369,9 @@ TFitResult FitCells(const std::vector<TCellDots>& cells, const std::vector<TRomT
     std::vector<int> slotOf(centres.size(), -1);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const auto& item = items[cellItem[i]];
-        int best = item.RomDistance;
-        int nearest = -1;
-        for (std::size_t c = 0; c < centres.size(); ++c) {
-            const int d = Distance(item.Bits, centres[c]);
-            if (d < best) {
-                best = d;
-                nearest = static_cast<int>(c);
-            }
-        }
+        const int nearest = NearestCentre(item.Bits, centres, item.RomDistance);
+        const int best =
+            nearest < 0 ? item.RomDistance : Distance(item.Bits, centres[static_cast<std::size_t>(nearest)]);
         std::uint8_t code = item.RomTile >= 0 ? rom[static_cast<std::size_t>(item.RomTile)].Code : 0x20;
         if (nearest >= 0) {
             auto& slot = slotOf[static_cast<std::size_t>(nearest)];

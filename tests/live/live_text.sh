@@ -21,12 +21,8 @@ board_dump
 spaces() { printf '20%.0s' $(seq 1 "$1"); }
 
 heart=000a1f1f0e040000
-for language in \
-  "polish|Zażółć gęślą|5a 61 01 02 03 04 20 67 05 06 6c 07|04001f0204081f00 02040e1111110e00 0c04060c04040e00 02040e1010110e00 00000e111f100e03 02040e100e011e00 00000e010f110f03" \
-  "german|Größe Äpfel Übel|47 72 ef 01 65 20 02 70 66 65 6c 20 03 62 65 6c|0c12121412111600 0a0e11111f111100 0a11111111110e00" \
-  "russian|Привет, мир!|01 70 02 03 65 04 2c 20 05 02 70 21|1f11111111111100 0000111315191100 00001e111e111e00 00001f0404040400 0000111b15111100" \
-  "greek|Καλημέρα κόσμε|4b e0 01 02 e4 03 e6 e0 20 04 05 e5 e4 e3|100808040a111100 0000161911110100 02040e100c110e00 0000121418141200 02040e1111110e00"; do
-  IFS='|' read -r name text codes letters <<<"$language"
+while IFS='|' read -r -u 3 name text codes letters; do
+  [[ -z $name || $name == '#'* ]] && continue
   codes=${codes// /}
   letters=$heart${letters// /}
   if ! "$cli" live "$here/../sketch/fixtures/heart.glyphs" --port "$board_port" --text "$text" 2>"$tmp/$name.log"; then
@@ -43,5 +39,5 @@ for language in \
   else
     echo "controller as expected: live --text in $name"
   fi
-done
+done 3<"$here/../sketch/fixtures/languages.txt"
 finish "live --text: every language's letters and codes on the simulated controller"

@@ -354,17 +354,11 @@ simulate)
       fail "$name was not caught on the simulated controller"
     fi
   done
-  # Text in four languages beside one glyph: the letters the ROM lacks are loaded into the slots after it
-  # and written by their codes, the rest (ö, Greek α μ ρ σ ε, Cyrillic р е and the ones shaped as Latin
-  # letters) are the ROM's own codes. The letters' bytes were checked against the pictures of
-  # glyphkiln-cli render; the codes were written out by hand from ROM A00's table.
+  # Text in four languages beside one glyph (fixtures/languages.txt, which live_text reads too): the letters
+  # the ROM lacks are loaded into the slots after it and written by their codes, the rest are the ROM's.
   heart=000a1f1f0e040000
-  for language in \
-    "polish|Zażółć gęślą|5a 61 01 02 03 04 20 67 05 06 6c 07|04001f0204081f00 02040e1111110e00 0c04060c04040e00 02040e1010110e00 00000e111f100e03 02040e100e011e00 00000e010f110f03" \
-    "german|Größe Äpfel Übel|47 72 ef 01 65 20 02 70 66 65 6c 20 03 62 65 6c|0c12121412111600 0a0e11111f111100 0a11111111110e00" \
-    "russian|Привет, мир!|01 70 02 03 65 04 2c 20 05 02 70 21|1f11111111111100 0000111315191100 00001e111e111e00 00001f0404040400 0000111b15111100" \
-    "greek|Καλημέρα κόσμε|4b e0 01 02 e4 03 e6 e0 20 04 05 e5 e4 e3|100808040a111100 0000161911110100 02040e100c110e00 0000121418141200 02040e1111110e00"; do
-    IFS='|' read -r name text codes letters <<<"$language"
+  while IFS='|' read -r -u 3 name text codes letters; do
+    [[ -z $name || $name == '#'* ]] && continue
     name=text-$name
     if "$cli" sketch "$here/fixtures/heart.glyphs" --library liquidcrystal --text "$text" -o "$dir/$name.ino" &&
       compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
@@ -374,7 +368,7 @@ simulate)
     else
       fail "$name: character RAM or display RAM does not hold the text's letters and codes"
     fi
-  done
+  done 3<"$here/fixtures/languages.txt"
   fi
   ;;
 elf)
