@@ -166,9 +166,13 @@ QPoint TestRandomSession::RandomPanelPoint() {
                 std::uniform_int_distribution<int>(cell.top(), cell.bottom())(rng_)};
     }
     const QRect panel = form_->Panel1->rect();
-    if (where < 9)
-        return {std::uniform_int_distribution<int>(panel.left(), panel.right())(rng_),
-                std::uniform_int_distribution<int>(panel.top(), panel.bottom())(rng_)};
+    if (where < 9) {
+        const QPoint point(std::uniform_int_distribution<int>(panel.left(), panel.right())(rng_),
+                           std::uniform_int_distribution<int>(panel.top(), panel.bottom())(rng_));
+        // QTest takes (0, 0) for "no position" and aims at the widget's centre instead: the corner's
+        // neighbour stands for it (GLYPHKILN_SEED=900228711 released there onto a cell).
+        return point.isNull() ? QPoint(1, 0) : point;
+    }
     return {std::uniform_int_distribution<int>(-60, panel.right() + 60)(rng_), panel.bottom() + 10};
 }
 
