@@ -125,7 +125,10 @@ std::vector<std::string> SketchFolderFiles(const std::string& dir, std::string* 
 std::optional<std::string> SketchFolderOf(const std::string& path) {
     if (path == "-")
         return std::nullopt;
-    const std::filesystem::path folder = std::filesystem::absolute(path).lexically_normal().parent_path();
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(path, error).lexically_normal().parent_path();
+    if (error || path.empty())
+        return std::nullopt;
     const std::string name = folder.filename().string();
     for (const auto* primary : {".ino", ".pde"}) {
         if (!name.empty() && IsFile((folder / (name + primary)).string()))

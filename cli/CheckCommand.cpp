@@ -1,4 +1,5 @@
 // glyphkiln-cli check: the custom-character mistakes in sketches, reported where they are, as compilers do.
+#include "arduino/Program.h"
 #include "base/Printable.h"
 #include "check/Check.h"
 #include "cli/Commands.h"
@@ -6,8 +7,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <ostream>
 
@@ -42,42 +41,11 @@ std::string RuleList() {
         line.pop_back();
         text += line + "\n";
     }
-    text += "A sketch folder (or several files of one) is one program. A note (not a warning)\n"
+    text += "A program is what the build compiles: a sketch folder, a PlatformIO project, or the\n"
+            "files given together, with every file their local #includes reach. A note (not a warning)\n"
             "says that rules were not applied because the display's library cannot be told.\n"
             "Exit status: 0 nothing found, 1 warnings, 2 unreadable file or usage error.";
     return text;
-}
-
-// The programs the files make: the files of one Arduino sketch folder (SketchFolderOf) are one program, as
-// the Arduino build joins them; any other file is a program of its own.
-std::vector<std::vector<std::string>> SketchesOf(const std::vector<std::string>& files, TCliContext& context,
-                                                 bool& unreadable) {
-    std::vector<std::vector<std::string>> sketches;
-    std::map<std::string, std::size_t> byFolder;
-    for (const auto& path : files) {
-        std::error_code unknown;
-        if (path != "-" && std::filesystem::is_directory(path, unknown)) {
-            std::string error;
-            auto folder = SketchFolderFiles(path, &error);
-            if (!error.empty()) {
-                context.Error(error);
-                unreadable = true;
-            } else {
-                sketches.push_back(std::move(folder));
-            }
-            continue;
-        }
-        const auto folder = SketchFolderOf(path);
-        if (!folder) {
-            sketches.push_back({path});
-            continue;
-        }
-        const auto [it, inserted] = byFolder.try_emplace(*folder, sketches.size());
-        if (inserted)
-            sketches.emplace_back();
-        sketches[it->second].push_back(path);
-    }
-    return sketches;
 }
 
 int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
@@ -97,10 +65,16 @@ int RunCheck(const TCheckArguments& arguments, TCliContext& context) {
     std::vector<TFinding> all;
     bool unreadable = false;
     bool warned = false;
-    for (const auto& sketch : SketchesOf(arguments.Files, context, unreadable)) {
+    std::vector<std::string> errors;
+    const auto programs = ProgramsOf(arguments.Files, errors);
+    for (const auto& error : errors) {
+        context.Error(error);
+        unreadable = true;
+    }
+    for (const auto& program : programs) {
         std::vector<std::unique_ptr<TInputText>> inputs;
         std::vector<TSketchSource> sources;
-        for (const auto& path : sketch) {
+        for (const auto& path : program.Files) {
             auto input = TInputText::Read(path, context);
             if (!input) {
                 unreadable = true;

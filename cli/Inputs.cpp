@@ -6,7 +6,9 @@
 #include "glyphs/Names.h"
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
+#include "arduino/Program.h"
 #include "index/IndexedGlyphs.h"
+#include "index/SketchIndex.h"
 
 #include <CLI/CLI.hpp>
 
@@ -157,11 +159,6 @@ std::string StandardInputError(int error) {
     return "cannot read standard input: " + std::string(std::strerror(error));
 }
 
-bool IsFolder(const std::string& path) {
-    struct stat status {};
-    return path != "-" && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 // Reports what was read and adds its glyphs, names repeated across files made unique. False on errors.
 // The characters of flat tables loaded 8 at a time, which the array reader passes over, added after the
 // arrays read, under names of their own.
@@ -183,6 +180,30 @@ bool Take(TReadResult& read, TLoaded& loaded, TUniqueNames& names, const TCliCon
         loaded.Set.Glyphs.push_back(std::move(glyph));
     }
     return true;
+}
+
+// A source of a program, kept whole for the program's index, and the read it belongs to.
+struct TProgramFile {
+    std::unique_ptr<TInputText> Input;
+    std::size_t Read = 0;
+};
+
+// What the program's index adds to each source's read: one index of all the sources, built only when some
+// read left arrays for it or the program loads characters.
+void AddProgramGlyphs(std::vector<TReadResult>& reads, const std::vector<TProgramFile>& files, bool notes) {
+    std::vector<TSketchSource> sources;
+    bool wanted = false;
+    for (const auto& file : files) {
+        sources.push_back({file.Input->Name, file.Input->Text()});
+        wanted = wanted || NeedsProgramIndex(reads[file.Read], file.Input->Text());
+    }
+    if (!wanted)
+        return;
+    const TSketchIndex index(sources);
+    if (!index.Error().empty())
+        return;
+    for (const auto& file : files)
+        AddIndexedGlyphs(reads[file.Read], index, file.Input->Name, notes);
 }
 
 } // namespace
@@ -283,88 +304,92 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
     bool heightKnown = options.Height != 0;
     std::string heightFrom = "--height";
     TUniqueNames names; // across the files
-    // A folder is the sketch in it, its files in the order the Arduino build joins them.
-    std::vector<std::string> paths;
-    for (const auto& path : options.Files) {
-        if (!IsFolder(path)) {
-            paths.push_back(path);
-            continue;
-        }
-        std::string error;
-        const auto files = SketchFolderFiles(path, &error);
-        if (files.empty()) {
-            context.Error(error);
-            loaded.Status = TLoadStatus::Unreadable;
-        }
-        paths.insert(paths.end(), files.begin(), files.end());
+    std::vector<std::string> errors;
+    const auto programs = ProgramsOf(options.Files, errors);
+    for (const auto& error : errors) {
+        context.Error(error);
+        loaded.Status = TLoadStatus::Unreadable;
     }
-    for (const auto& path : paths) {
-        const TSourceReadOptions sourceOptions{loaded.Set.Height, options.Notes};
-        const std::string inputName = DisplayName(path);
-        // A source file is read as a stream: a large one costs memory for the glyphs it holds, not its size.
-        if (path != "-" && HasSourceExtension(path)) {
-            std::ifstream in(path, std::ios::binary);
-            if (!in) {
-                context.Error("cannot read '" + path + "': " + std::strerror(errno));
-                loaded.Status = TLoadStatus::Unreadable;
-                continue;
-            }
-            TReadResult read = ReadSourceArrays(in, inputName, sourceOptions);
-            if (in.bad()) {
-                context.Error("cannot read '" + path + "': " + std::strerror(errno));
-                loaded.Status = TLoadStatus::Unreadable;
-                continue;
-            }
-            if (const auto whole = read.HasErrors() ? nullptr : TInputText::Read(path, context))
-                AddIndexedGlyphs(read, whole->Text(), inputName, options.Notes);
-            if (!heightKnown)
-                heightFrom = inputName;
-            heightKnown = true;
-            Take(read, loaded, names, context);
-            continue;
-        }
-        std::unique_ptr<TInputText> input;
-        bool isGlyphFile = false;
-        TReadResult read;
-        if (path == "-") {
-            TReadError error;
-            read = ReadStandardInput(sourceOptions, isGlyphFile, error);
-            if (error.Errno != 0) {
-                context.Error(StandardInputError(error.Errno));
-                loaded.Status = TLoadStatus::Unreadable;
-                continue;
-            }
-        } else {
-            input = TInputText::Read(path, context);
-            if (!input) {
-                loaded.Status = TLoadStatus::Unreadable;
-                continue;
-            }
-            isGlyphFile = IsGlyphFile(path, input->Text());
-            read = isGlyphFile ? ReadGlyphFile(input->Text(), input->Name)
-                               : ReadSourceArrays(input->Text(), input->Name, sourceOptions);
-            if (!isGlyphFile)
-                AddIndexedGlyphs(read, input->Text(), input->Name, options.Notes);
-        }
-        if (isGlyphFile) {
-            if (!read.HasErrors() && !read.Set.Glyphs.empty()) {
-                if (!heightKnown) {
-                    loaded.Set.Height = read.Set.Height;
-                    heightKnown = true;
-                    heightFrom = inputName;
-                } else if (read.Set.Height != loaded.Set.Height) {
-                    read.Diagnostics.push_back(
-                        {TDiagnostic::TSeverity::Error, read.Set.Glyphs.front().Where,
-                         "glyphs of 5 x " + std::to_string(read.Set.Height) + " cannot join glyphs of 5 x " +
-                             std::to_string(loaded.Set.Height) + " (from " + heightFrom + ")"});
+    for (const auto& program : programs) {
+        // Each file is read on its own, then what only the whole program tells (sizes and lists from
+        // another file's macros, which arrays reach createChar) is read from the program's index, before
+        // anything is reported, in the order of the files.
+        std::vector<TReadResult> reads;
+        std::vector<TProgramFile> sources;
+        for (const auto& path : program.Files) {
+            const TSourceReadOptions sourceOptions{loaded.Set.Height, options.Notes};
+            const std::string inputName = DisplayName(path);
+            // A source file is read as a stream: a large one costs memory for the glyphs it holds, not its
+            // size.
+            if (path != "-" && HasSourceExtension(path)) {
+                std::ifstream in(path, std::ios::binary);
+                if (!in) {
+                    context.Error("cannot read '" + path + "': " + std::strerror(errno));
+                    loaded.Status = TLoadStatus::Unreadable;
+                    continue;
                 }
+                TReadResult read = ReadSourceArrays(in, inputName, sourceOptions);
+                if (in.bad()) {
+                    context.Error("cannot read '" + path + "': " + std::strerror(errno));
+                    loaded.Status = TLoadStatus::Unreadable;
+                    continue;
+                }
+                if (!read.HasErrors()) {
+                    if (auto whole = TInputText::Read(path, context))
+                        sources.push_back({std::move(whole), reads.size()});
+                }
+                if (!heightKnown)
+                    heightFrom = inputName;
+                heightKnown = true;
+                reads.push_back(std::move(read));
+                continue;
             }
-        } else {
-            if (!heightKnown)
-                heightFrom = inputName;
-            heightKnown = true;
+            std::unique_ptr<TInputText> input;
+            bool isGlyphFile = false;
+            TReadResult read;
+            if (path == "-") {
+                TReadError error;
+                read = ReadStandardInput(sourceOptions, isGlyphFile, error);
+                if (error.Errno != 0) {
+                    context.Error(StandardInputError(error.Errno));
+                    loaded.Status = TLoadStatus::Unreadable;
+                    continue;
+                }
+            } else {
+                input = TInputText::Read(path, context);
+                if (!input) {
+                    loaded.Status = TLoadStatus::Unreadable;
+                    continue;
+                }
+                isGlyphFile = IsGlyphFile(path, input->Text());
+                read = isGlyphFile ? ReadGlyphFile(input->Text(), input->Name)
+                                   : ReadSourceArrays(input->Text(), input->Name, sourceOptions);
+            }
+            if (isGlyphFile) {
+                if (!read.HasErrors() && !read.Set.Glyphs.empty()) {
+                    if (!heightKnown) {
+                        loaded.Set.Height = read.Set.Height;
+                        heightKnown = true;
+                        heightFrom = inputName;
+                    } else if (read.Set.Height != loaded.Set.Height) {
+                        read.Diagnostics.push_back(
+                            {TDiagnostic::TSeverity::Error, read.Set.Glyphs.front().Where,
+                             "glyphs of 5 x " + std::to_string(read.Set.Height) + " cannot join glyphs of 5 x " +
+                                 std::to_string(loaded.Set.Height) + " (from " + heightFrom + ")"});
+                    }
+                }
+            } else {
+                if (!heightKnown)
+                    heightFrom = inputName;
+                heightKnown = true;
+                if (input && !read.HasErrors())
+                    sources.push_back({std::move(input), reads.size()});
+            }
+            reads.push_back(std::move(read));
         }
-        Take(read, loaded, names, context);
+        AddProgramGlyphs(reads, sources, options.Notes);
+        for (auto& read : reads)
+            Take(read, loaded, names, context);
     }
     std::vector<TTransform> transforms;
     for (const auto& text : options.Transforms)

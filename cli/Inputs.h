@@ -2,6 +2,7 @@
 // with the options every reading command shares.
 #pragma once
 
+#include "arduino/Program.h"
 #include "arduino/SketchFolder.h"
 #include "cli/CliContext.h"
 #include "glyphs/Glyph.h"
@@ -64,7 +65,8 @@ struct TLoaded {
     TLoadStatus Status = TLoadStatus::Ok;
 };
 
-// Every glyph of every file in order; a folder is read as the sketch in it (SketchFolderFiles). Warnings and
+// Every glyph of every program in order (ProgramsOf: a folder is the program in it, local #includes are
+// followed), each file read with what its program tells (IndexedGlyphs). Warnings and
 // errors go to standard error as "FILE:LINE:COLUMN: warning|error: MESSAGE"; names repeated across files get
 // a suffix (with a warning). With any error the status says which kind, and the set must not be used.
 TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context);

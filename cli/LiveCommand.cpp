@@ -88,14 +88,14 @@ struct TStamp {
 
 TStamp StampOf(const std::string& path);
 
-// What --watch looks at: each file, and for a sketch folder the folder and every file of the sketch in it.
+// What --watch looks at: each file, and for a folder the folder and every file of the program in it.
 std::vector<std::pair<std::string, TStamp>> WatchedStamps(const std::vector<std::string>& files) {
     std::vector<std::pair<std::string, TStamp>> stamps;
     for (const auto& file : files) {
         stamps.emplace_back(file, StampOf(file));
         struct stat info {};
         if (stat(file.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-            for (const auto& inner : SketchFolderFiles(file, nullptr))
+            for (const auto& inner : ProgramFolderFiles(file, nullptr))
                 stamps.emplace_back(inner, StampOf(inner));
         }
     }

@@ -72,6 +72,28 @@ bool Loaded(const TSketchIndex& index, const TArray& array) {
     return false;
 }
 
+// Whether the array is ever used whole, as a pointer (handed to createChar, a helper, a copy), and not
+// only element by element (mask[i]) or in sizeof.
+bool UsedWhole(const TSketchIndex& index, const TArray& array) {
+    for (std::size_t k = 0; k < index.Size(); ++k) {
+        if (k == array.Token || !index.IsIdentifier(k) || index.Text(k) != array.Name)
+            continue;
+        if (index.Is(k + 1, "[") || (k > 0 && index.Is(k - 1, ".")) || (k > 0 && index.Is(k - 1, "->")))
+            continue;
+        if (k > 1 && index.Is(k - 1, "(") && index.Is(k - 2, "sizeof"))
+            continue;
+        if (k > 0 && index.Is(k - 1, "sizeof"))
+            continue;
+        return true;
+    }
+    return false;
+}
+
+bool IsByteElement(TArray::TElement element) {
+    using E = TArray::TElement;
+    return element == E::Bytes || element == E::Chars || element == E::SignedChars;
+}
+
 class TIndexedReader {
 public:
     TIndexedReader(TReadResult& read, const TSketchIndex& index, const std::string& fileName, bool notes)
@@ -83,8 +105,12 @@ public:
     void Read() {
         std::set<std::string> done;
         for (const TArray* array : index_.AllArrays()) {
-            if (done.contains(array->Name))
+            if (done.contains(array->Name) || index_.FileOf(array->Token) != file_)
                 continue;
+            if (IsShortUnsized(*array)) {
+                KeepIfHandedOn(*array);
+                continue;
+            }
             const bool taken = array->TwoDimensional ? TakeTable(*array) : TakeArray(*array);
             if (taken)
                 done.insert(array->Name);
@@ -92,6 +118,41 @@ public:
     }
 
 private:
+    // An unsized array of 5 to 7 small byte values: createChar reads 8 bytes from it, so it is a character
+    // only where the program hands it on.
+    static bool IsShortUnsized(const TArray& array) {
+        if (array.TwoDimensional || array.Size != -1 || array.Rows.size() != 1 || !IsByteElement(array.Element))
+            return false;
+        const auto& values = array.Rows[0];
+        return values.size() >= 5 && values.size() < kRows && AllKnown(values) &&
+               std::all_of(values.begin(), values.end(), [](const auto& v) { return *v >= 0 && *v <= kRowMask; });
+    }
+
+    void KeepIfHandedOn(const TArray& array) {
+        const bool read = names_.contains(array.Name);
+        const bool whole = UsedWhole(index_, array);
+        if (!whole) {
+            // A mask or a table of steps, only ever indexed: no glyph, and the reader's warning or note goes.
+            std::erase_if(read_.Set.Glyphs, [&](const TGlyph& g) { return g.Name == array.Name; });
+            const std::string said = "'" + array.Name + "' has ";
+            std::erase_if(read_.Diagnostics, [&](const TDiagnostic& d) { return d.Message.starts_with(said); });
+            DropNotes(array.Name);
+            names_.erase(array.Name);
+            if (notes_)
+                read_.Diagnostics.push_back(
+                    {TDiagnostic::TSeverity::Note, Where(array),
+                     "'" + array.Name + "' is not read: it has " + std::to_string(array.Rows[0].size()) +
+                         " values and is only ever indexed, never handed to createChar"});
+        } else if (!read) {
+            // Loaded from another file of the program than its own, which the reader alone cannot see.
+            Warn(array, "'" + array.Name + "' has " + std::to_string(array.Rows[0].size()) +
+                            " values, but createChar reads 8 bytes: the last " +
+                            std::to_string(kRows - array.Rows[0].size()) +
+                            " come from whatever follows the array in memory (shown as 0)");
+            Add(array, array.Name, array.Rows[0], 0, false);
+        }
+    }
+
     TSourceLocation Where(const TArray& array) const {
         const TToken at = index_.At(array.Token);
         return {file_, at.Line, at.Column};
@@ -151,7 +212,7 @@ private:
             return false;
         }
         const auto& values = array.Rows[0];
-        if (!AllKnown(values) || names_.contains(array.Name))
+        if (!AllKnown(values) || names_.contains(array.Name) || !IsByteElement(array.Element))
             return false;
         if (array.Size == static_cast<long long>(kRows) || (array.Size == -1 && values.size() == kRows)) {
             if (values.size() > kRows)
@@ -162,9 +223,7 @@ private:
             Add(array, array.Name, values, 0, true);
             return true;
         }
-        using E = TArray::TElement;
-        if (array.Written || names_.contains(array.Name + "_0") ||
-            (array.Element != E::Bytes && array.Element != E::Chars && array.Element != E::SignedChars))
+        if (array.Written || names_.contains(array.Name + "_0"))
             return false;
         const std::size_t count = array.Size > 0 ? static_cast<std::size_t>(array.Size) : values.size();
         if (count < 2 * kRows || count % kRows != 0 || values.size() > count ||
@@ -180,7 +239,7 @@ private:
     // name[N][8]: one character a row, named name_0, name_1, ...
     bool TakeTable(const TArray& array) {
         if (array.InnerSize != static_cast<long long>(kRows) || array.Rows.empty() ||
-            names_.contains(array.Name + "_0") ||
+            names_.contains(array.Name + "_0") || !IsByteElement(array.Element) ||
             std::any_of(array.Rows.begin(), array.Rows.end(),
                         [](const auto& row) { return row.empty() || row.size() > kRows || !AllKnown(row); }))
             return false;
@@ -203,16 +262,8 @@ private:
 
 } // namespace
 
-void AddIndexedGlyphs(TReadResult& read, std::string_view text, const std::string& fileName, bool notes) {
+void AddIndexedGlyphs(TReadResult& read, const TSketchIndex& index, const std::string& fileName, bool notes) {
     if (read.HasErrors() || read.Set.Height != kShortGlyphRows)
-        return;
-    // A buffer filled at run time is worth the index only for its note.
-    const bool buffers = notes && text.find("createChar") != std::string_view::npos;
-    if (!read.Unresolved && !buffers)
-        return;
-    const std::array files{TSketchSource{fileName, text}};
-    const TSketchIndex index(files);
-    if (!index.Error().empty())
         return;
     TIndexedReader(read, index, fileName, notes).Read();
     // In the order of the text, as the reader gives its own.
@@ -221,4 +272,19 @@ void AddIndexedGlyphs(TReadResult& read, std::string_view text, const std::strin
     };
     std::stable_sort(read.Set.Glyphs.begin(), read.Set.Glyphs.end(), byPlace);
     std::stable_sort(read.Diagnostics.begin(), read.Diagnostics.end(), byPlace);
+}
+
+bool NeedsProgramIndex(const TReadResult& read, std::string_view text) {
+    if (read.HasErrors() || read.Set.Height != kShortGlyphRows)
+        return false;
+    return read.Unresolved || text.find("createChar") != std::string_view::npos;
+}
+
+void AddIndexedGlyphs(TReadResult& read, std::string_view text, const std::string& fileName, bool notes) {
+    if (!NeedsProgramIndex(read, text))
+        return;
+    const std::array files{TSketchSource{fileName, text}};
+    const TSketchIndex index(files);
+    if (index.Error().empty())
+        AddIndexedGlyphs(read, index, fileName, notes);
 }
