@@ -18,6 +18,10 @@ inline constexpr std::size_t kMostLoops = 4;
 inline constexpr std::size_t kMostTokens = 8'000'000;
 // Macros that name other macros: a few levels are real, more is a puzzle (and grows as a power of it).
 inline constexpr int kMostMacroDepth = 4;
+// The most tokens a call of a macro with parameters is waited for, and the most files whose macros are
+// shared (a token's file number is 16 bits).
+inline constexpr std::size_t kMostMacroTokens = 4096;
+inline constexpr std::size_t kMostFiles = 60000;
 
 inline bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
     return std::find(words.begin(), words.end(), text) != words.end();

@@ -9,6 +9,16 @@
 #include <initializer_list>
 
 TSketchIndex::TSketchIndex(std::span<const TSketchSource> files) {
+    // A program's macros are known in all its files, whichever comes first: a header defines what
+    // another file uses.
+    for (const auto& file : files)
+        texts_.push_back(file.Text);
+    if (files.size() > 1 && files.size() < kMostFiles) {
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (files[i].Text.find('\0') == std::string_view::npos)
+                ReadMacros(files[i], i);
+        }
+    }
     for (const auto& file : files) {
         if (const auto nul = file.Text.find('\0'); nul != std::string_view::npos) {
             error_ =
@@ -37,7 +47,7 @@ TToken TSketchIndex::At(std::size_t i) const {
     const TCompactToken& t = toks_[i];
     TToken token;
     token.Kind = static_cast<TTokenKind>(t.Kind);
-    token.Text = FileRangeOf(i).Text.substr(t.Offset, t.Length);
+    token.Text = (t.Source != 0 ? texts_[t.Source - 1] : FileRangeOf(i).Text).substr(t.Offset, t.Length);
     token.Line = static_cast<int>(t.Line);
     token.Column = static_cast<int>(t.Column);
     token.Offset = t.Offset;
@@ -66,30 +76,136 @@ std::string TSketchIndex::Where(std::size_t token, std::size_t from) const {
     return &FileOf(token) == &FileOf(from) ? line : line + " of " + std::string(BaseName(FileOf(token)));
 }
 
-// Preprocessor lines: the includes, object-like macros (numbers, names and brace lists), and groups under
-// "#if 0", which are left out. Everything else that is not a directive is the code the rules read.
+// The words after "#define NAME" when they are a brace list, read as a macro: object-like, or with
+// parameters. Lines and columns of the words count from the directive's name; they are placed in the file.
+void TSketchIndex::ReadMacro(std::string_view name, std::string_view rest, const TToken& directive,
+                             const std::vector<TToken>& words, std::size_t file) {
+    TBraceMacro macro;
+    macro.File = file;
+    std::size_t body = 1;
+    if (words[1].Text == "(" && words[0].Text.data() + words[0].Text.size() == words[1].Text.data()) {
+        macro.FunctionLike = true;
+        for (body = 2; body < words.size() && words[body].Text != ")"; ++body) {
+            if (words[body].Kind == TTokenKind::Identifier)
+                macro.Parameters.push_back(words[body].Text);
+            else if (words[body].Text != ",")
+                return; // variadic, or not a parameter list
+        }
+        ++body;
+    }
+    if (body >= words.size() || words[body].Text != "{")
+        return;
+    macro.Words.assign(words.begin() + static_cast<std::ptrdiff_t>(body), words.end());
+    const int firstColumn = directive.Column + static_cast<int>(rest.data() - directive.Text.data()) - 1;
+    for (TToken& word : macro.Words) {
+        if (word.Line == 1)
+            word.Column += firstColumn;
+        word.Line += directive.Line - 1;
+    }
+    braceMacros_[name] = std::move(macro);
+}
+
+namespace {
+
+// A directive's name ("define") and the text after it.
+std::pair<std::string_view, std::string_view> DirectiveParts(std::string_view text) {
+    const std::string_view name = DirectiveName(text);
+    const auto at = text.find(name);
+    return {name, name.empty() || at == std::string_view::npos ? std::string_view() : text.substr(at + name.size())};
+}
+
+} // namespace
+
+// Only the brace-list macros of a file, before any file's code is read.
+void TSketchIndex::ReadMacros(const TSketchSource& file, std::size_t number) {
+    TCppLexer lexer(file.Text);
+    TDisabledCode disabled;
+    for (TToken token = lexer.Next(); token.Kind != TTokenKind::End; token = lexer.Next()) {
+        if (token.Kind != TTokenKind::Directive)
+            continue;
+        const bool wasActive = disabled.Active();
+        disabled.Take(token.Text);
+        if (wasActive || disabled.Active())
+            continue;
+        const auto [name, rest] = DirectiveParts(token.Text);
+        if (name != "define")
+            continue;
+        const std::vector<TToken> words = Tokenize(rest);
+        if (words.size() >= 2 && words[0].Kind == TTokenKind::Identifier)
+            ReadMacro(words[0].Text, rest, token, words, number);
+    }
+}
+
+// Preprocessor lines: the includes, object-like macros (numbers, names and brace lists), brace lists with
+// parameters, and groups under "#if 0", which are left out. Everything else that is not a directive is the
+// code the rules read.
 void TSketchIndex::ReadFile(const TSketchSource& file) {
     const std::size_t begin = toks_.size();
+    const std::size_t number = files_.size();
     files_.push_back({file.Name, begin, file.Text});
-    auto keep = [&](const TToken& token) {
-        toks_.push_back({static_cast<std::uint32_t>(token.Text.data() - file.Text.data()),
+    // A token of this file, or a word of a macro in the text of the file that defines it.
+    auto keep = [&](const TToken& token, std::size_t source) {
+        const std::string_view text = texts_[source];
+        toks_.push_back({static_cast<std::uint32_t>(token.Text.data() - text.data()),
                          static_cast<std::uint32_t>(token.Text.size()),
                          static_cast<std::uint32_t>(token.Line), static_cast<std::uint32_t>(token.Column),
-                         static_cast<std::uint8_t>(token.Kind)});
+                         static_cast<std::uint8_t>(token.Kind),
+                         static_cast<std::uint16_t>(source == number ? 0 : source + 1)});
     };
-    // Object-like macros whose text is a brace list ("#define ARROWS {{...}, {...}}"), by name: their
-    // words, placed in this file, stand where the name is used, so an initialiser written as a macro reads
-    // as if written out. Only this file's: a word's place is an offset into its own file's text.
-    std::unordered_map<std::string_view, std::vector<TToken>> braceMacros;
-    std::function<void(const TToken&, int)> keepCode = [&](const TToken& token, int depth) {
+    // A brace-list macro stands where its name is used, so an initialiser written as a macro reads as if
+    // written out; one with parameters takes the words of its arguments.
+    std::function<void(const TToken&, std::size_t, int)> keepCode = [&](const TToken& token, std::size_t source,
+                                                                         int depth) {
         if (token.Kind == TTokenKind::Identifier && depth < kMostMacroDepth && toks_.size() < kMostTokens) {
-            if (const auto macro = braceMacros.find(token.Text); macro != braceMacros.end()) {
-                for (const TToken& word : macro->second)
-                    keepCode(word, depth + 1);
+            if (const auto macro = braceMacros_.find(token.Text);
+                macro != braceMacros_.end() && !macro->second.FunctionLike) {
+                for (const TToken& word : macro->second.Words)
+                    keepCode(word, macro->second.File, depth + 1);
                 return;
             }
         }
-        keep(token);
+        keep(token, source);
+    };
+    // A macro with parameters waits for its arguments: the name, then "(" ... ")".
+    const TBraceMacro* calling = nullptr;
+    std::vector<TToken> call; // the name and the tokens after it so far
+    int callDepth = 0;
+    auto expand = [&] {
+        // The arguments, split at the commas outside brackets.
+        std::vector<std::vector<TToken>> arguments(1);
+        int depth = 0;
+        for (std::size_t k = 2; k + 1 < call.size(); ++k) {
+            const std::string_view text = call[k].Text;
+            if (text == "(" || text == "{" || text == "[")
+                ++depth;
+            else if (text == ")" || text == "}" || text == "]")
+                --depth;
+            if (depth == 0 && text == "," && call[k].Kind == TTokenKind::Punctuator)
+                arguments.emplace_back();
+            else
+                arguments.back().push_back(call[k]);
+        }
+        for (const TToken& word : calling->Words) {
+            const auto parameter = std::find(calling->Parameters.begin(), calling->Parameters.end(), word.Text);
+            if (word.Kind != TTokenKind::Identifier || parameter == calling->Parameters.end()) {
+                keepCode(word, calling->File, 1);
+                continue;
+            }
+            const auto index = static_cast<std::size_t>(parameter - calling->Parameters.begin());
+            if (index < arguments.size()) {
+                for (const TToken& argument : arguments[index])
+                    keepCode(argument, number, 1);
+            }
+        }
+        calling = nullptr;
+        call.clear();
+    };
+    // The tokens held for a call that did not come: kept as written.
+    auto release = [&] {
+        for (const TToken& held : call)
+            keep(held, number);
+        calling = nullptr;
+        call.clear();
     };
     TCppLexer lexer(file.Text);
     TDisabledCode disabled;
@@ -100,45 +216,62 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
             return;
         }
         if (token.Kind != TTokenKind::Directive) {
-            if (!disabled.Active())
-                keepCode(token, 0);
+            if (disabled.Active())
+                continue;
+            if (calling != nullptr) {
+                if (call.size() == 1 && token.Text != "(") {
+                    release();
+                } else {
+                    call.push_back(token);
+                    if (token.Text == "(")
+                        ++callDepth;
+                    else if (token.Text == ")" && --callDepth == 0)
+                        expand();
+                    else if (call.size() > kMostMacroTokens)
+                        release();
+                    continue;
+                }
+            }
+            if (token.Kind == TTokenKind::Identifier) {
+                if (const auto macro = braceMacros_.find(token.Text);
+                    macro != braceMacros_.end() && macro->second.FunctionLike) {
+                    calling = &macro->second;
+                    call.assign(1, token);
+                    callDepth = 0;
+                    continue;
+                }
+            }
+            keepCode(token, number, 0);
             continue;
         }
+        if (calling != nullptr)
+            release();
         // #if 0, #if false and their kind leave their code out, as the source reader does.
         const bool wasActive = disabled.Active();
         disabled.Take(token.Text);
         if (wasActive || disabled.Active())
             continue;
-        const std::string_view name = DirectiveName(token.Text);
-        std::string_view rest = token.Text;
-        const auto at = rest.find(name);
-        rest =
-            name.empty() || at == std::string_view::npos ? std::string_view() : rest.substr(at + name.size());
+        const auto [name, rest] = DirectiveParts(token.Text);
         const std::vector<TToken> words = Tokenize(rest);
         if (name == "include") {
             const auto open = rest.find_first_of("<\"");
             const auto close = open == std::string_view::npos ? open : rest.find_first_of(">\"", open + 1);
             if (close != std::string_view::npos)
                 included_.insert(std::string(BaseName(rest.substr(open + 1, close - open - 1))));
-        } else if (name == "define" && words.size() >= 2 && words[0].Kind == TTokenKind::Identifier &&
-                   words[0].Text.data() + words[0].Text.size() != words[1].Text.data()) {
-            // An object-like macro: a number, a constant expression or another name.
+        } else if (name == "define" && words.size() >= 2 && words[0].Kind == TTokenKind::Identifier) {
+            const bool functionLike =
+                words[1].Text == "(" && words[0].Text.data() + words[0].Text.size() == words[1].Text.data();
             const std::string key(words[0].Text);
-            if (words[1].Text == "{") {
-                // The words point into the file's text already; their lines and columns count from the
-                // directive's name.
-                std::vector<TToken>& placed = braceMacros[words[0].Text];
-                placed.assign(words.begin() + 1, words.end());
-                const int firstColumn = token.Column + static_cast<int>(rest.data() - token.Text.data()) - 1;
-                for (TToken& word : placed) {
-                    if (word.Line == 1)
-                        word.Column += firstColumn;
-                    word.Line += token.Line - 1;
-                }
+            if (functionLike || words[1].Text == "{") {
+                if (number >= kMostFiles)
+                    continue;
+                // Read again here: a file may define it anew after another file's definition.
+                ReadMacro(words[0].Text, rest, token, words, number);
             } else if (words.size() == 2 && words[1].Kind == TTokenKind::Identifier) {
                 aliases_[key] = std::string(words[1].Text);
             } else {
-                // Evaluated on the spot with the constants known so far: its words are tokens for a moment.
+                // An object-like macro: a number, a constant expression or another name, evaluated on the
+                // spot with the constants known so far: its words are tokens for a moment.
                 const std::size_t mark = toks_.size();
                 for (auto word = words.begin() + 1; word != words.end(); ++word) {
                     TToken placed = *word;
@@ -146,7 +279,7 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
                         token.Text.substr(static_cast<std::size_t>(word->Text.data() - rest.data()) +
                                               static_cast<std::size_t>(rest.data() - token.Text.data()),
                                           word->Text.size());
-                    keep(placed);
+                    keep(placed, number);
                 }
                 MatchBrackets(mark);
                 const auto value = Value(mark, toks_.size());
@@ -157,6 +290,8 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
             }
         }
     }
+    if (calling != nullptr)
+        release();
     MatchBrackets(begin);
 }
 

@@ -201,14 +201,27 @@ private:
         std::size_t Begin;
         std::string_view Text;
     };
-    // A token as the index keeps it: its place in its file's text, a third of a TToken.
+    // A token as the index keeps it: its place in its file's text, a third of a TToken. A word of a macro
+    // defined in another file is in that file's text: Source is then that file's number + 1.
     struct TCompactToken {
         std::uint32_t Offset;
         std::uint32_t Length;
         std::uint32_t Line;
         std::uint32_t Column;
         std::uint8_t Kind;
+        std::uint16_t Source = 0;
     };
+    // A macro whose text is a brace list, object-like or with parameters ("#define ROWS(a, b) {a, b}"):
+    // its words in the text of the file that defines it.
+    struct TBraceMacro {
+        std::vector<TToken> Words;
+        std::vector<std::string_view> Parameters;
+        bool FunctionLike = false;
+        std::size_t File = 0;
+    };
+    void ReadMacro(std::string_view name, std::string_view rest, const TToken& directive,
+                   const std::vector<TToken>& words, std::size_t file);
+    void ReadMacros(const TSketchSource& file, std::size_t number);
     const TFileRange& FileRangeOf(std::size_t token) const;
     struct TObject {
         std::string Class;
@@ -222,6 +235,9 @@ private:
     std::vector<TCompactToken> toks_;
     static constexpr std::uint32_t kUnmatched = UINT32_MAX;
     std::vector<std::uint32_t> match_;
+    std::vector<std::string_view> texts_; // of every file given, by number
+    // Brace-list macros of every file of the program, by name: they stand where the name is used.
+    std::unordered_map<std::string_view, TBraceMacro> braceMacros_;
     std::set<std::string, std::less<>> included_; // header file names, no folder
     std::unordered_map<std::string, std::int64_t> constants_;
     std::unordered_map<std::string, std::string> aliases_;

@@ -43,6 +43,7 @@ private slots:
     void run_data();
     void run();
     void jsonHoldsEveryFinding();
+    void platformIoProject();
     void generatedSketchesCheckClean_data();
     void generatedSketchesCheckClean();
 };
@@ -112,6 +113,37 @@ void TestCheckCommand::run() {
         QCOMPARE(result.Err, QByteArray());
     else
         QVERIFY2(result.Err.contains(err), result.Err.constData());
+}
+
+// A PlatformIO project is one program: characters declared in include/ with a size and rows from another
+// header's macros, loaded in src/ and by a library of the project's own through a reference member, a
+// display used in another file through extern, a mask table only ever indexed. show lists the same with
+// and without -v, and check finds it clean.
+void TestCheckCommand::platformIoProject() {
+    const auto names = [](const QByteArray& out) {
+        QStringList found;
+        for (const auto& line : out.split('\n')) {
+            if (line.contains(".h:") || line.contains(".cpp:"))
+                found << QString::fromUtf8(line.left(line.indexOf(' ')));
+        }
+        return found;
+    };
+    const TRun show = RunCli({"show", "folders/thermostat"}, {}, kSketches);
+    QCOMPARE(show.ExitCode, 0);
+    QCOMPARE(show.Err, QByteArray());
+    QCOMPARE(names(show.Out),
+             (QStringList{"step1", "step2", "step3", "step4", "step5", "icons_0", "icons_1", "flame"}));
+    QVERIFY(show.Out.contains("folders/thermostat/include/icons.h:11       4, 4, 10, 10, 17, 17, 14, 0\n"));
+    const TRun verbose = RunCli({"show", "-v", "folders/thermostat"}, {}, kSketches);
+    QCOMPARE(verbose.Out, show.Out);
+    QVERIFY2(verbose.Err.contains("'stepMasks' is not read: it has 5 values and is only ever indexed"),
+             verbose.Err.constData());
+    // One file given: what it includes comes with it, named as the file is named.
+    const TRun file = RunCli({"show", "folders/thermostat/src/main.cpp"}, {}, kSketches);
+    QCOMPARE(names(file.Out), names(show.Out));
+    const TRun check = RunCheck({"folders/thermostat"});
+    QCOMPARE(check.Out, QByteArray());
+    QCOMPARE(check.ExitCode, 0);
 }
 
 void TestCheckCommand::jsonHoldsEveryFinding() {

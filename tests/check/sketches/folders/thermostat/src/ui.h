@@ -1,0 +1,5 @@
+#pragma once
+#include <stdint.h>
+
+void showHeading();
+void showTemperature(int degrees);
