@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -156,7 +157,8 @@ bool DefinesEntry(std::string_view code, std::string_view name) {
         std::size_t before = at;
         while (before > 0 && std::isspace(static_cast<unsigned char>(code[before - 1])))
             --before;
-        if (before < 3 || !(code.substr(before - 3, 3) == "int" || (before >= 4 && code.substr(before - 4, 4) == "void")))
+        if (before < 3 ||
+            !(code.substr(before - 3, 3) == "int" || (before >= 4 && code.substr(before - 4, 4) == "void")))
             continue;
         // "( )" or "(void)", then the body.
         std::size_t after = at + name.size();
@@ -184,79 +186,155 @@ bool DefinesEntry(std::string_view code, std::string_view name) {
 }
 
 // A source read as the preprocessor does for what matters here: comments left out, and the lines that
-// #if 0 leaves out. Stops at a NUL byte (a binary file includes nothing).
-TFileScan Scan(const std::string& path) {
-    TFileScan scan;
-    auto& includes = scan.Includes;
-    if (!IsRegularFile(path))
-        return scan;
-    std::string code; // the text without comments, for the entry points
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    bool inComment = false;
-    int skipping = 0; // nesting depth inside an #if 0, 0 outside
-    while (std::getline(in, line)) {
-        if (line.find('\0') != std::string::npos)
-            break;
-        // The line without its comments; a block comment may run on over lines.
-        const std::size_t lineStart = code.size();
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (inComment) {
-                if (line.compare(i, 2, "*/") == 0) {
-                    inComment = false;
-                    ++i;
+// #if 0 leaves out. Read in blocks, in bounded memory whatever the file holds; stops at a NUL byte (a
+// binary file includes nothing).
+class TScanner {
+public:
+    // Entry points are looked for only when asked: they cost a look at every character of code.
+    explicit TScanner(bool entries) : entries_(entries) {}
+
+    TFileScan Scan(std::istream& in) {
+        std::array<char, 65536> block{};
+        while (in.read(block.data(), block.size()) || in.gcount() > 0) {
+            const auto got = static_cast<std::size_t>(in.gcount());
+            for (std::size_t i = 0; i < got; ++i) {
+                const char c = block[i];
+                // Most characters matter to nothing here: passed over in a tight loop.
+                if (state_ == TState::Line && c != '\n' && c != '\0')
+                    continue;
+                if (state_ == TState::Code && !entries_ && !inDirective_ && !lineStart_ && c != '/' &&
+                    c != '\n' && c != '\0') {
+                    previous_ = c;
+                    continue;
                 }
-                continue;
+                if (c == '\0')
+                    return std::move(scan_);
+                Take(c);
             }
-            if (line.compare(i, 2, "/*") == 0) {
-                inComment = true;
-                ++i;
-                code += ' ';
-                continue;
+        }
+        EndLine();
+        return std::move(scan_);
+    }
+
+private:
+    static constexpr std::size_t kLongestDirective = 4096;
+    static constexpr std::size_t kWindow = 1024; // the code before a brace looked at for an entry point
+
+    void Take(char c) {
+        if (state_ == TState::Block) {
+            if (previous_ == '*' && c == '/') {
+                state_ = TState::Code;
+                previous_ = 0;
+                return;
             }
-            if (line.compare(i, 2, "//") == 0)
-                break;
-            code += line[i];
+            previous_ = c;
+            if (c == '\n')
+                EndLine();
+            return;
         }
-        code += '\n';
-        std::size_t at = code.find_first_not_of(" \t\r", lineStart);
-        if (at == std::string::npos || code[at] != '#') {
-            if (skipping > 0)
-                code.resize(lineStart);
-            continue;
+        if (state_ == TState::Line) {
+            if (c == '\n')
+                EndLine();
+            return;
         }
-        at = code.find_first_not_of(" \t", at + 1);
+        if (previous_ == '/' && (c == '/' || c == '*')) {
+            // The '/' taken for code starts a comment.
+            if (inDirective_ && !line_.empty())
+                line_.pop_back();
+            if (!window_.empty())
+                window_.pop_back();
+            state_ = c == '/' ? TState::Line : TState::Block;
+            previous_ = 0;
+            line_ += ' ';
+            return;
+        }
+        previous_ = c;
+        if (c == '\n') {
+            if (inDirective_ && !line_.empty() && line_.back() == '\\') {
+                line_.pop_back(); // a directive continued on the next line
+                return;
+            }
+            EndLine();
+            return;
+        }
+        if (lineStart_ && !std::isspace(static_cast<unsigned char>(c))) {
+            inDirective_ = c == '#';
+            lineStart_ = false;
+        }
+        if (inDirective_) {
+            if (line_.size() < kLongestDirective)
+                line_ += c;
+            return;
+        }
+        if (skipping_ > 0 || scan_.Entry || !entries_)
+            return;
+        window_ += c;
+        if (window_.size() > 2 * kWindow)
+            window_.erase(0, window_.size() - kWindow);
+        if (c == '{')
+            scan_.Entry = DefinesEntry(window_, "setup") || DefinesEntry(window_, "main");
+    }
+
+    void EndLine() {
+        if (state_ == TState::Line)
+            state_ = TState::Code;
+        if (inDirective_)
+            Directive(line_);
+        line_.clear();
+        inDirective_ = false;
+        lineStart_ = true;
+        if (skipping_ == 0 && !scan_.Entry && entries_)
+            window_ += '\n';
+    }
+
+    void Directive(const std::string& text) {
+        std::size_t at = text.find_first_not_of(" \t#", text.find('#'));
         if (at == std::string::npos)
-            continue;
+            return;
         std::size_t end = at;
-        while (end < code.size() && std::isalpha(static_cast<unsigned char>(code[end])))
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])))
             ++end;
-        const std::string directive = code.substr(at, end - at);
-        std::string rest = code.substr(end);
+        const std::string directive = text.substr(at, end - at);
+        std::string rest = text.substr(end);
         rest.erase(0, rest.find_first_not_of(" \t"));
         while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
             rest.pop_back();
-        if (skipping > 0) {
+        if (skipping_ > 0) {
             if (directive == "if" || directive == "ifdef" || directive == "ifndef")
-                ++skipping;
-            else if (directive == "endif" || (skipping == 1 && (directive == "else" || directive == "elif")))
-                --skipping;
-            continue;
+                ++skipping_;
+            else if (directive == "endif" || (skipping_ == 1 && (directive == "else" || directive == "elif")))
+                --skipping_;
+            return;
         }
         if (directive == "if" && (rest == "0" || rest == "false")) {
-            skipping = 1;
-            continue;
+            skipping_ = 1;
+            return;
         }
         if (directive != "include" || rest.size() < 3)
-            continue;
+            return;
         const char close = rest.front() == '"' ? '"' : rest.front() == '<' ? '>' : '\0';
         const auto last = rest.find(close, 1);
-        if (close == '\0' || last == std::string::npos || last == 1)
-            continue;
-        includes.push_back({rest.substr(1, last - 1), close == '"'});
+        if (close != '\0' && last != std::string::npos && last > 1)
+            scan_.Includes.push_back({rest.substr(1, last - 1), close == '"'});
     }
-    scan.Entry = DefinesEntry(code, "setup") || DefinesEntry(code, "main");
-    return scan;
+
+    enum class TState { Code, Line, Block };
+    bool entries_;
+    TFileScan scan_;
+    TState state_ = TState::Code;
+    char previous_ = 0;
+    bool lineStart_ = true;
+    bool inDirective_ = false;
+    std::string line_;   // the directive being read
+    std::string window_; // the last code, for the entry points
+    int skipping_ = 0;   // nesting depth inside an #if 0, 0 outside
+};
+
+TFileScan Scan(const std::string& path, bool entries = false) {
+    if (!IsRegularFile(path))
+        return {};
+    std::ifstream in(path, std::ios::binary);
+    return TScanner(entries).Scan(in);
 }
 
 std::string Unquoted(std::string value) {
@@ -355,9 +433,9 @@ private:
         if (!taken_.insert(library).second)
             return;
         const std::string src = Join(library, "src");
-        const auto files = IsFolder(src) ? SourcesUnder(src)
-                                         : SourcesUnder(library, {"examples", "example", "test", "tests",
-                                                                  "extras", "docs"});
+        const auto files =
+            IsFolder(src) ? SourcesUnder(src)
+                          : SourcesUnder(library, {"examples", "example", "test", "tests", "extras", "docs"});
         for (const auto& file : files) {
             if (!IsLcdLibraryFile(file))
                 Add(file);
@@ -420,7 +498,8 @@ std::optional<TPlatformIoProject> PlatformIoProject(const std::string& dir) {
             continue;
         if (line[first] == '[') {
             const auto close = line.find(']', first);
-            section = line.substr(first + 1, close == std::string::npos ? std::string::npos : close - first - 1);
+            section =
+                line.substr(first + 1, close == std::string::npos ? std::string::npos : close - first - 1);
             continue;
         }
         const auto equals = line.find('=');
@@ -468,8 +547,8 @@ std::vector<std::string> ProgramFolderFiles(const std::string& dir, std::string*
     if (const auto project = PlatformIoProject(dir)) {
         if (!IsFolder(project->Sources)) {
             if (error)
-                *error = "'" + dir + "' is a PlatformIO project without its source folder '" + project->Sources +
-                         "'";
+                *error = "'" + dir + "' is a PlatformIO project without its source folder '" +
+                         project->Sources + "'";
             return {};
         }
         search = SearchOf(*project);
@@ -547,9 +626,9 @@ std::vector<TProgram> ProgramsOf(const std::vector<std::string>& paths, std::vec
         // one: each of those is a program of its own, and the other files one program together.
         std::vector<std::string> entries;
         std::vector<std::string> rest;
-        if (isLoose) {
+        if (isLoose && program.Files.size() > 1) {
             for (const auto& path : program.Files)
-                (Scan(path).Entry ? entries : rest).push_back(path);
+                (Scan(path, true).Entry ? entries : rest).push_back(path);
         }
         if (entries.size() < 2) {
             made.push_back(std::move(program));

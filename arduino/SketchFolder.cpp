@@ -126,7 +126,8 @@ std::optional<std::string> SketchFolderOf(const std::string& path) {
     if (path == "-")
         return std::nullopt;
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::absolute(path, error).lexically_normal().parent_path();
+    const std::filesystem::path folder =
+        std::filesystem::absolute(path, error).lexically_normal().parent_path();
     if (error || path.empty())
         return std::nullopt;
     const std::string name = folder.filename().string();

@@ -1,12 +1,12 @@
 #include "cli/Inputs.h"
 
+#include "arduino/Program.h"
 #include "base/Printable.h"
 #include "csource/CppLexer.h"
 #include "glyphs/GlyphFile.h"
 #include "glyphs/Names.h"
 #include "glyphs/SourceReader.h"
 #include "glyphs/Transforms.h"
-#include "arduino/Program.h"
 #include "index/IndexedGlyphs.h"
 #include "index/SketchIndex.h"
 
@@ -195,7 +195,7 @@ void AddProgramGlyphs(std::vector<TReadResult>& reads, const std::vector<TProgra
     bool wanted = false;
     for (const auto& file : files) {
         sources.push_back({file.Input->Name, file.Input->Text()});
-        wanted = wanted || NeedsProgramIndex(reads[file.Read], file.Input->Text());
+        wanted = wanted || NeedsProgramIndex(reads[file.Read]);
     }
     if (!wanted)
         return;
@@ -374,8 +374,9 @@ TLoaded LoadGlyphs(const TInputOptions& options, const TCliContext& context) {
                     } else if (read.Set.Height != loaded.Set.Height) {
                         read.Diagnostics.push_back(
                             {TDiagnostic::TSeverity::Error, read.Set.Glyphs.front().Where,
-                             "glyphs of 5 x " + std::to_string(read.Set.Height) + " cannot join glyphs of 5 x " +
-                                 std::to_string(loaded.Set.Height) + " (from " + heightFrom + ")"});
+                             "glyphs of 5 x " + std::to_string(read.Set.Height) +
+                                 " cannot join glyphs of 5 x " + std::to_string(loaded.Set.Height) +
+                                 " (from " + heightFrom + ")"});
                     }
                 }
             } else {

@@ -94,6 +94,8 @@ struct TReadResult {
     // An array with values was passed over for a size, a value or an initialiser that names a constant or
     // is an expression: a reading that knows the sketch's macros and constants may read it.
     bool Unresolved = false;
+    // The text calls createChar (or a library's loader of that name): the program loads characters here.
+    bool CallsLoader = false;
 
     bool HasErrors() const {
         for (const auto& d : Diagnostics) {

@@ -193,7 +193,8 @@ private:
                     continue;
             } else if (disabled_.Active() && token.Kind != TTokenKind::End) {
                 continue;
-            } else if (token.Kind == TTokenKind::Identifier && Same(token.Text, kLoader)) {
+            } else if (token.Kind == TTokenKind::Identifier && token.Text.starts_with(kLoader)) {
+                // createChar, and the loaders named after it (createChar_P, createCharFromProgmem)
                 loaderCalled_ = true;
             }
             return token;
@@ -614,6 +615,7 @@ private:
 
     // The glyphs and messages in input order, once the whole file has said whether it calls createChar.
     void Finish() {
+        result_.CallsLoader = loaderCalled_;
         for (auto& entry : entries_) {
             if (entry.IfLoaded && !loaderCalled_) {
                 if (entry.Unloaded)

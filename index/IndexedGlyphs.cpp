@@ -121,11 +121,13 @@ private:
     // An unsized array of 5 to 7 small byte values: createChar reads 8 bytes from it, so it is a character
     // only where the program hands it on.
     static bool IsShortUnsized(const TArray& array) {
-        if (array.TwoDimensional || array.Size != -1 || array.Rows.size() != 1 || !IsByteElement(array.Element))
+        if (array.TwoDimensional || array.Size != -1 || array.Rows.size() != 1 ||
+            !IsByteElement(array.Element))
             return false;
         const auto& values = array.Rows[0];
         return values.size() >= 5 && values.size() < kRows && AllKnown(values) &&
-               std::all_of(values.begin(), values.end(), [](const auto& v) { return *v >= 0 && *v <= kRowMask; });
+               std::all_of(values.begin(), values.end(),
+                           [](const auto& v) { return *v >= 0 && *v <= kRowMask; });
     }
 
     void KeepIfHandedOn(const TArray& array) {
@@ -135,7 +137,8 @@ private:
             // A mask or a table of steps, only ever indexed: no glyph, and the reader's warning or note goes.
             std::erase_if(read_.Set.Glyphs, [&](const TGlyph& g) { return g.Name == array.Name; });
             const std::string said = "'" + array.Name + "' has ";
-            std::erase_if(read_.Diagnostics, [&](const TDiagnostic& d) { return d.Message.starts_with(said); });
+            std::erase_if(read_.Diagnostics,
+                          [&](const TDiagnostic& d) { return d.Message.starts_with(said); });
             DropNotes(array.Name);
             names_.erase(array.Name);
             if (notes_)
@@ -274,14 +277,12 @@ void AddIndexedGlyphs(TReadResult& read, const TSketchIndex& index, const std::s
     std::stable_sort(read.Diagnostics.begin(), read.Diagnostics.end(), byPlace);
 }
 
-bool NeedsProgramIndex(const TReadResult& read, std::string_view text) {
-    if (read.HasErrors() || read.Set.Height != kShortGlyphRows)
-        return false;
-    return read.Unresolved || text.find("createChar") != std::string_view::npos;
+bool NeedsProgramIndex(const TReadResult& read) {
+    return !read.HasErrors() && read.Set.Height == kShortGlyphRows && (read.Unresolved || read.CallsLoader);
 }
 
 void AddIndexedGlyphs(TReadResult& read, std::string_view text, const std::string& fileName, bool notes) {
-    if (!NeedsProgramIndex(read, text))
+    if (!NeedsProgramIndex(read))
         return;
     const std::array files{TSketchSource{fileName, text}};
     const TSketchIndex index(files);

@@ -26,4 +26,4 @@ void AddIndexedGlyphs(TReadResult& read, const TSketchIndex& index, const std::s
 
 // Whether the program's index may change what the reader read of a file: arrays it passed over for a
 // macro or an expression, or a file that loads characters.
-bool NeedsProgramIndex(const TReadResult& read, std::string_view text);
+bool NeedsProgramIndex(const TReadResult& read);

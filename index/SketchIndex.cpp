@@ -111,7 +111,8 @@ namespace {
 std::pair<std::string_view, std::string_view> DirectiveParts(std::string_view text) {
     const std::string_view name = DirectiveName(text);
     const auto at = text.find(name);
-    return {name, name.empty() || at == std::string_view::npos ? std::string_view() : text.substr(at + name.size())};
+    return {name, name.empty() || at == std::string_view::npos ? std::string_view()
+                                                               : text.substr(at + name.size())};
 }
 
 } // namespace
@@ -154,8 +155,8 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
     };
     // A brace-list macro stands where its name is used, so an initialiser written as a macro reads as if
     // written out; one with parameters takes the words of its arguments.
-    std::function<void(const TToken&, std::size_t, int)> keepCode = [&](const TToken& token, std::size_t source,
-                                                                         int depth) {
+    std::function<void(const TToken&, std::size_t, int)> keepCode = [&](const TToken& token,
+                                                                        std::size_t source, int depth) {
         if (token.Kind == TTokenKind::Identifier && depth < kMostMacroDepth && toks_.size() < kMostTokens) {
             if (const auto macro = braceMacros_.find(token.Text);
                 macro != braceMacros_.end() && !macro->second.FunctionLike) {
@@ -186,7 +187,8 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
                 arguments.back().push_back(call[k]);
         }
         for (const TToken& word : calling->Words) {
-            const auto parameter = std::find(calling->Parameters.begin(), calling->Parameters.end(), word.Text);
+            const auto parameter =
+                std::find(calling->Parameters.begin(), calling->Parameters.end(), word.Text);
             if (word.Kind != TTokenKind::Identifier || parameter == calling->Parameters.end()) {
                 keepCode(word, calling->File, 1);
                 continue;

@@ -57,7 +57,8 @@ void TestProgram::folder_data() {
     QTest::addColumn<QString>("error");     // a part of it; empty: none
     QTest::newRow("a PlatformIO project: sources, then what they include")
         << QStringList{kIni,
-                       "p/src/main.cpp: #include \"icons.h\"\\n#include <Ui.h>\\n#include <LiquidCrystal_I2C.h>",
+                       "p/src/main.cpp: #include \"icons.h\"\\n#include <Ui.h>\\n#include "
+                       "<LiquidCrystal_I2C.h>",
                        "p/src/app.ino",
                        "p/src/ui/screen.cpp",
                        "p/src/notes.txt",
@@ -70,18 +71,21 @@ void TestProgram::folder_data() {
                        "p/lib/LiquidCrystal_I2C/LiquidCrystal_I2C.h",
                        "p/test/test_main.cpp"}
                .replaceInStrings(QRegularExpression("^platformio"), "p/platformio")
-        << "p"
-        << QStringList{"p/src/app.ino",     "p/src/main.cpp",      "p/src/ui/screen.cpp",
-                       "p/include/icons.h", "p/lib/Ui/src/Ui.cpp", "p/lib/Ui/src/Ui.h"}
+        << "p" << QStringList{"p/src/app.ino",     "p/src/main.cpp",      "p/src/ui/screen.cpp",
+                              "p/include/icons.h", "p/lib/Ui/src/Ui.cpp", "p/lib/Ui/src/Ui.h"}
         << "";
     QTest::newRow("folders platformio.ini names, with a comment and the project's own name")
         << QStringList{"p/platformio.ini: [platformio]\\nsrc_dir = firmware ; the code\\n"
                        "include_dir = ${PROJECT_DIR}/headers\\nlib_dir = ${platformio.src_dir}/../vendor\\n"
                        "[env:uno]\\nsrc_dir = ignored",
                        "p/firmware/main.cpp: #include <glyphs.h>\\n#include \"Bar.h\"",
-                       "p/headers/glyphs.h", "p/vendor/Bar/Bar.h", "p/vendor/Bar/Bar.cpp", "p/src/old.cpp"}
+                       "p/headers/glyphs.h",
+                       "p/vendor/Bar/Bar.h",
+                       "p/vendor/Bar/Bar.cpp",
+                       "p/src/old.cpp"}
         << "p"
-        << QStringList{"p/firmware/main.cpp", "p/headers/glyphs.h", "p/vendor/Bar/Bar.cpp", "p/vendor/Bar/Bar.h"}
+        << QStringList{"p/firmware/main.cpp", "p/headers/glyphs.h", "p/vendor/Bar/Bar.cpp",
+                       "p/vendor/Bar/Bar.h"}
         << "";
     QTest::newRow("a sketch including a file of another folder, and a cycle")
         << QStringList{"s/s.ino: #include \"../shared/font.ino\"\\n#include \"a.h\"",
@@ -91,15 +95,19 @@ void TestProgram::folder_data() {
     QTest::newRow("includes that the preprocessor leaves out")
         << QStringList{"s/s.ino: // #include \"../x/c.h\"\\n/* #include \"../x/d.h\"\\n*/\\n#if 0\\n"
                        "#include \"../x/e.h\"\\n#else\\n#include \"../x/f.h\"\\n#endif\\n#include <../x/g.h>",
-                       "x/c.h", "x/d.h", "x/e.h", "x/f.h", "x/g.h"}
+                       "x/c.h",
+                       "x/d.h",
+                       "x/e.h",
+                       "x/f.h",
+                       "x/g.h"}
         << "s" << QStringList{"s/s.ino", "x/f.h"} << "";
     QTest::newRow("an LCD library's files in the sketch folder are the library")
         << QStringList{"s/s.ino: #include \"LiquidCrystal_I2C.h\"", "s/LiquidCrystal_I2C.h",
                        "s/LiquidCrystal_I2C.cpp", "s/icons.h"}
         << "s" << QStringList{"s/s.ino", "s/icons.h"} << "";
     QTest::newRow("a link back up is followed once")
-        << QStringList{kIni, "src/main.cpp", "src/loop -> ..", "src/deeper/x.cpp"}
-        << "." << QStringList{"src/deeper/x.cpp", "src/main.cpp"} << "";
+        << QStringList{kIni, "src/main.cpp", "src/loop -> ..", "src/deeper/x.cpp"} << "."
+        << QStringList{"src/deeper/x.cpp", "src/main.cpp"} << "";
     QTest::newRow("a project without its source folder")
         << QStringList{kIni, "lib/x.cpp"} << "." << QStringList{}
         << "is a PlatformIO project without its source folder";
@@ -139,9 +147,8 @@ void TestProgram::programs_data() {
         << QStringList{"k/k.ino", "k/b.ino", "p/platformio.ini", "p/src/main.cpp", "p/src/x.cpp", "loose.h"}
         << QStringList{"k/b.ino", "p/src/main.cpp", "-", "loose.h", "k/k.ino", "p/src/x.cpp"}
         << QStringList{"k/b.ino k/k.ino", "p/src/main.cpp p/src/x.cpp", "-", "loose.h"};
-    QTest::newRow("one file by two names")
-        << QStringList{"a.h: #include \"./b.h\"", "b.h"} << QStringList{"a.h", "b.h", "./a.h"}
-        << QStringList{"a.h b.h"};
+    QTest::newRow("one file by two names") << QStringList{"a.h: #include \"./b.h\"", "b.h"}
+                                           << QStringList{"a.h", "b.h", "./a.h"} << QStringList{"a.h b.h"};
 }
 
 void TestProgram::programs() {

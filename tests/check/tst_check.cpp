@@ -562,23 +562,26 @@ void TestCheck::indexedGlyphs_data() {
         << QByteArray("#define ROW(a) (a)\nbyte g[8] = {ROW(1), 0, 0, 0, 0, 0, 0, 0};\n") << QStringList{}
         << QStringList{"note 2: 'g' is not read: 'ROW' is a function-like macro"};
     QTest::newRow("macro: a brace list with parameters, rows of a table")
-        << QByteArray("#define ROWS(a, b, c, d, e, f, g, h) {a, b, c, d, e, f, g, h}\n"
-                      "byte g[8] = ROWS(1, 0, 0, 0, 0, 0, 0, (1 << 1));\n"
-                      "const byte t[][8] PROGMEM = {ROWS(3, 0, 0, 0, 0, 0, 0, 4), ROWS(5, 0, 0, 0, 0, 0, 0, 6)};\n")
+        << QByteArray(
+               "#define ROWS(a, b, c, d, e, f, g, h) {a, b, c, d, e, f, g, h}\n"
+               "byte g[8] = ROWS(1, 0, 0, 0, 0, 0, 0, (1 << 1));\n"
+               "const byte t[][8] PROGMEM = {ROWS(3, 0, 0, 0, 0, 0, 0, 4), ROWS(5, 0, 0, 0, 0, 0, 0, 6)};\n")
         << QStringList{"g:1,2@2", "t_0:3,4@3", "t_1:5,6@3"} << QStringList{};
     QTest::newRow("short table: only indexed, no character")
         << QByteArray("const byte masks[] = {16, 24, 28, 30, 31};\n"
                       "void setup() { lcd.createChar(0, bar); lcd.write(masks[2] & 1); }\n")
         << QStringList{}
-        << QStringList{"note 1: 'masks' is not read: it has 5 values and is only ever indexed, never handed to "
-                       "createChar"};
+        << QStringList{
+               "note 1: 'masks' is not read: it has 5 values and is only ever indexed, never handed to "
+               "createChar"};
     QTest::newRow("short table: handed to createChar")
         << QByteArray("const byte tick[] = {0, 1, 2, 20, 8};\nvoid setup() { lcd.createChar(0, tick); }\n")
         << QStringList{"tick:0,0@1"}
         << QStringList{"warning 1: 'tick' has 5 values, but createChar reads 8 bytes: the last 3 come from "
                        "whatever follows the array in memory (shown as 0)"};
     QTest::newRow("element type: numbers that are no bytes")
-        << QByteArray("#define N 8\nint readings[N] = {1, 2, 3, 4, 5, 6, 7, 8};\nfloat f[N] = {1, 2, 3, 4, 5, 6, 7, 8};\n"
+        << QByteArray("#define N 8\nint readings[N] = {1, 2, 3, 4, 5, 6, 7, 8};\nfloat f[N] = {1, 2, 3, 4, "
+                      "5, 6, 7, 8};\n"
                       "void setup() { lcd.createChar(0, g); }\n")
         << QStringList{}
         << QStringList{"note 2: 'readings' is not read: its size 'N' is no number this reader knows",
