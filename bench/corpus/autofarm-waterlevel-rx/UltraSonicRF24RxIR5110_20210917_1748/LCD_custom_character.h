@@ -1,8 +1,8 @@
 //Making and displaying Custom characters on lcd with Arduino Uno and 16×2 lcd
 //https://www.engineersgarage.com/making-custom-characters-on-lcd-using-arduino/
 //
-//LCD Custom Character Generator
-//Support character lcd and create code for Arduino.
+//[link removed]
+//[link removed]
 //[link removed]
 
 //Custom characters byte arrays
