@@ -1,0 +1,9 @@
+#ifndef KEYS_H
+#define KEYS_H
+
+#define ssidKey "YOURSSID"
+#define passwordKey "YOURPASSWORD"
+#define fingerprintKey "YOURFINGERPRINT"
+#define apiKey "YOURAPIKEY"
+
+#endif
