@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 
 namespace {
@@ -31,11 +32,32 @@ bool SelectsBlock(const TSketchIndex& index, std::size_t begin, std::size_t end)
                   : StepsByEight(index, begin, end);
 }
 
-// Whether the table is used 8 values at a time somewhere: name + X or &name[X], X selecting a block.
-bool LoadedByEights(const TSketchIndex& index, const TArray& array) {
-    for (std::size_t k = 0; k + 1 < index.Size(); ++k) {
-        if (k == array.Token || !index.IsIdentifier(k) || index.Text(k) != array.Name)
+// The pointer a statement sets from the name at `use`: V in "V = ... name ...;" or "T* V = c ? name : t;".
+std::optional<std::string_view> PointerSetFrom(const TSketchIndex& index, std::size_t use) {
+    for (std::size_t k = use; k > 0 && use - k < 40; --k) {
+        if ((index.Is(k, ")") || index.Is(k, "]")) && index.Match(k) < k) {
+            k = index.Match(k); // a condition or an index before it
             continue;
+        }
+        if (index.Is(k, ";") || index.Is(k, "{") || index.Is(k, "}") || index.Is(k, "("))
+            return std::nullopt;
+        if (index.Is(k, "=") && index.IsIdentifier(k - 1))
+            return index.Text(k - 1);
+    }
+    return std::nullopt;
+}
+
+// Whether the table is used 8 values at a time somewhere: name + X or &name[X], X selecting a block; or a
+// pointer set from it is (data = bank == 1 ? parts : arrows; ... data + i * 8).
+bool LoadedByEights(const TSketchIndex& index, const TArray& array, std::string_view name, int depth = 0) {
+    for (std::size_t k = 0; k + 1 < index.Size(); ++k) {
+        if (k == array.Token || !index.IsIdentifier(k) || index.Text(k) != name)
+            continue;
+        if (depth == 0 && name == array.Name) {
+            if (const auto pointer = PointerSetFrom(index, k);
+                pointer && *pointer != name && LoadedByEights(index, array, *pointer, depth + 1))
+                return true;
+        }
         if (index.Is(k + 1, "[")) {
             const std::size_t close = index.Match(k + 1);
             if (close < index.Size() && SelectsBlock(index, k + 2, close))
@@ -231,7 +253,7 @@ private:
         const std::size_t count = array.Size > 0 ? static_cast<std::size_t>(array.Size) : values.size();
         if (count < 2 * kRows || count % kRows != 0 || values.size() > count ||
             std::any_of(values.begin(), values.end(), [](const auto& v) { return *v < -128 || *v > 255; }) ||
-            !LoadedByEights(index_, array))
+            !LoadedByEights(index_, array, array.Name))
             return false;
         DropNotes(array.Name);
         for (std::size_t block = 0; block < count / kRows; ++block)

@@ -567,6 +567,13 @@ void TestCheck::indexedGlyphs_data() {
                "byte g[8] = ROWS(1, 0, 0, 0, 0, 0, 0, (1 << 1));\n"
                "const byte t[][8] PROGMEM = {ROWS(3, 0, 0, 0, 0, 0, 0, 4), ROWS(5, 0, 0, 0, 0, 0, 0, 6)};\n")
         << QStringList{"g:1,2@2", "t_0:3,4@3", "t_1:5,6@3"} << QStringList{};
+    QTest::newRow("flat tables: loaded through a pointer set from either")
+        << QByteArray("const char parts[] PROGMEM = {1, 0, 0, 0, 0, 0, 0, 2, 3, 0, 0, 0, 0, 0, 0, 4};\n"
+                      "const char arrows[] PROGMEM = {5, 0, 0, 0, 0, 0, 0, 6, 7, 0, 0, 0, 0, 0, 0, 8};\n"
+                      "void define(byte bank) {\n  for (byte i = 0; i < 2; ++i) {\n"
+                      "    const char* data = (bank == 1 || i > 2) ? parts : arrows;\n"
+                      "    lcd.createChar_P(i, data + (i * 8));\n  }\n}\n")
+        << QStringList{"parts_0:1,2@1", "parts_1:3,4@1", "arrows_0:5,6@2", "arrows_1:7,8@2"} << QStringList{};
     QTest::newRow("short table: only indexed, no character")
         << QByteArray("const byte masks[] = {16, 24, 28, 30, 31};\n"
                       "void setup() { lcd.createChar(0, bar); lcd.write(masks[2] & 1); }\n")
