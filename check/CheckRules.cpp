@@ -12,6 +12,7 @@
     RULE(WriteZero)                                                                                          \
     RULE(SlotClash)                                                                                          \
     RULE(RewriteShown)                                                                                       \
+    RULE(UnloadedSlot)                                                                                       \
     RULE(TableOverrun)                                                                                       \
     RULE(BadGlyph)                                                                                           \
     RULE(ConstToRam)                                                                                         \

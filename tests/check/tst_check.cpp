@@ -335,7 +335,8 @@ void TestCheck::rules_data() {
                    "lcd.write(byte(0)); }\n"
         << QStringList{};
     QTest::newRow("rewrite-shown: reloaded, not shown again")
-        << shown + "void loop() { lcd.createChar(0, b); lcd.setCursor(5, 1); lcd.write(byte(1)); }\n"
+        << shown + "void loop() { lcd.createChar(0, b); lcd.createChar(1, b); lcd.setCursor(5, 1);\n"
+                   "lcd.write(byte(1)); }\n"
         << QStringList{};
     QTest::newRow("rewrite-shown: shown under an if")
         << loaded + " }\nvoid loop() { if (digitalRead(2)) { lcd.setCursor(0, 0); lcd.write(byte(0)); }\n"
@@ -473,6 +474,27 @@ void TestCheck::rules_data() {
         << QByteArray(
                "#define TALL LCD_5x10DOTS\nconst int kRows = 1;\nvoid f() { lcd.begin(16, kRows, TALL); }\n")
         << QStringList{};
+
+    // A code written whose slot nothing loads; silent wherever another load may be out of sight.
+    const QByteArray lcl = lcs + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n";
+    QTest::newRow("unloaded slot: written directly, and as 8 + slot")
+        << lcl + "void f() { lcd.createChar(1, g); lcd.clear(); lcd.write(9); lcd.write(byte(2)); }\n"
+        << QStringList{"5:61 unloaded-slot"};
+    QTest::newRow("unloaded slot: loaded in a loop")
+        << lcl + "void f() { for (int i = 0; i < 3; i++) lcd.createChar(i, g); lcd.clear(); lcd.write(2); }\n"
+        << QStringList{};
+    QTest::newRow("unloaded slot: a slot computed at run time")
+        << lcl + "void f(int s) { lcd.createChar(s, g); lcd.clear(); lcd.write(5); }\n"
+        << QStringList{};
+    QTest::newRow("unloaded slot: a display handed to a library's object")
+        << lcl + "BigDigits digits(lcd);\nvoid f() { lcd.createChar(0, g); lcd.clear(); lcd.write(5); }\n"
+        << QStringList{};
+    QTest::newRow("unloaded slot: the 5 x 10 font")
+        << lcl + "void f() { lcd.begin(16, 1, LCD_5x10DOTS); lcd.createChar(0, g); lcd.clear(); "
+                 "lcd.write(1); }\n"
+        << QStringList{};
+    QTest::newRow("unloaded slot: nothing loaded at all") << lcl + "void f() { lcd.write(3); }\n"
+                                                          << QStringList{};
 
     // What the preprocessor removes or a macro holds is not code.
     QTest::newRow("else branch of #if 0 is code")
