@@ -174,10 +174,21 @@ void TSketchIndex::ReadArray(std::size_t name) {
     if (array.Element == TArray::TElement::Chars && sign)
         array.Element = isSigned ? TArray::TElement::SignedChars : TArray::TElement::Bytes;
     while (IsIdentifier(j)) {
-        note(Text(j));
+        const std::string_view word = Text(j);
+        note(word);
         ++j;
-        if (Is(j, "(")) // __attribute__((...))
-            j = Match(j) + 1;
+        if (!Is(j, "("))
+            continue;
+        // An initialiser wrapped in a macro, INIT(({...})): the brace list is the values the program gives
+        // where the macro is defined to give them.
+        std::size_t inner = j + 1;
+        while (Is(inner, "("))
+            ++inner;
+        if (Is(inner, "{") && !word.starts_with("__")) {
+            j = inner;
+            break;
+        }
+        j = Match(j) + 1; // __attribute__((...))
     }
     if (Is(j, "="))
         ++j;

@@ -589,6 +589,10 @@ void TestCheck::indexedGlyphs_data() {
                "byte g[8] = ROWS(1, 0, 0, 0, 0, 0, 0, (1 << 1));\n"
                "const byte t[][8] PROGMEM = {ROWS(3, 0, 0, 0, 0, 0, 0, 4), ROWS(5, 0, 0, 0, 0, 0, 0, 6)};\n")
         << QStringList{"g:1,2@2", "t_0:3,4@3", "t_1:5,6@3"} << QStringList{};
+    QTest::newRow("macro: the initialiser wrapped in one")
+        << QByteArray("#define INIT_N(x) UNPACK x\nuint8_t up[8] INIT_N(({4, 14, 21, 4, 4, 4, 4, 4}));\n"
+                      "byte fill[8] __attribute__((aligned(2)));\nvoid f() { lcd.createChar(0, up); }\n")
+        << QStringList{"up:4,4@2"} << QStringList{};
     QTest::newRow("flat tables: loaded through a pointer set from either")
         << QByteArray("const char parts[] PROGMEM = {1, 0, 0, 0, 0, 0, 0, 2, 3, 0, 0, 0, 0, 0, 0, 4};\n"
                       "const char arrows[] PROGMEM = {5, 0, 0, 0, 0, 0, 0, 6, 7, 0, 0, 0, 0, 0, 0, 8};\n"
