@@ -138,7 +138,10 @@ void TSketchIndex::MarkWrittenArrays() {
             if (!IsIdentifier(k))
                 continue;
             std::string_view name;
-            if (Is(k + 1, "[") && (k == 0 || !Is(k - 1, "."))) {
+            // A local array declared with its values ("byte down[8] = {...}") is no write into it.
+            const bool declared =
+                k > 0 && (IsIdentifier(k - 1) || Is(k - 1, "*")) && !IsStatementKeyword(Text(k - 1));
+            if (Is(k + 1, "[") && (k == 0 || !Is(k - 1, ".")) && !declared) {
                 std::size_t after = Match(k + 1) + 1;
                 if (Is(after, "["))
                     after = Match(after) + 1;

@@ -54,6 +54,16 @@ TToken TSketchIndex::At(std::size_t i) const {
     return token;
 }
 
+std::string_view TSketchIndex::RestOfLine(std::size_t token) const {
+    if (token >= toks_.size())
+        return {};
+    const TCompactToken& t = toks_[token];
+    const std::string_view text = t.Source != 0 ? texts_[t.Source - 1] : FileRangeOf(token).Text;
+    const std::size_t from = std::min<std::size_t>(t.Offset + t.Length, text.size());
+    const std::size_t end = text.find('\n', from);
+    return text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+}
+
 bool TSketchIndex::Is(std::size_t i, std::string_view text) const {
     const TTokenKind kind = KindOf(i);
     return kind != TTokenKind::End && kind != TTokenKind::String && kind != TTokenKind::Character &&

@@ -173,6 +173,8 @@ public:
     int LineOf(std::size_t token) const { return At(token).Line; }
     // "on line 12", or "in icons.h on line 12" for a token of another file than `from`.
     std::string Where(std::size_t token, std::size_t from) const;
+    // The rest of the token's line after it, as written (comments included): what its author wrote beside it.
+    std::string_view RestOfLine(std::size_t token) const;
 
 private:
     void ReadFile(const TSketchSource& file);

@@ -1,10 +1,13 @@
 // bad-glyph: createChar reads 8 bytes. An array declared shorter (or unsized with fewer values) hands it
 // whatever follows in memory; a sized array with fewer values is filled with zeros by C, which is fine. A
 // buffer the sketch fills at run time is no character constant: no glyph rule applies to it. A row above 31
-// is a note: the display shows its low 5 bits, which is often what was meant (0xCC for 0x0C) and sometimes
-// not (a pattern drawn 7 dots wide).
+// is a note: the display shows its low 5 bits, which is often what was meant (0xCC for 0x0C); but where the
+// row is drawn wider than 5 dots, as a binary literal (0b1000001) or as the binary drawing in the comment
+// beside it (0x22, // 0100010), the dots beyond the fifth column are lost and the character is not the one
+// drawn: a warning.
 #include "check/rules/CallFacts.h"
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -49,11 +52,71 @@ std::string DotsOf(long long value) {
     return dots;
 }
 
+// The token of a value of the array's initialiser: row r of a table's list, then the v-th value.
+std::optional<std::size_t> ValueToken(const TSketchIndex& index, const TArray& array, std::size_t r,
+                                      std::size_t v) {
+    std::size_t open = array.Token + 1;
+    while (open < index.Size() && open < array.Token + 64 && !index.Is(open, "{") && !index.Is(open, ";"))
+        open = index.Is(open, "[") || index.Is(open, "(") ? index.Match(open) + 1 : open + 1;
+    if (!index.Is(open, "{"))
+        return std::nullopt;
+    auto values = index.SplitList(open + 1, index.Match(open));
+    if (array.TwoDimensional) {
+        if (r >= values.size() || !index.Is(values[r].first, "{"))
+            return std::nullopt;
+        const std::size_t row = values[r].first;
+        values = index.SplitList(row + 1, index.Match(row));
+    }
+    if (v >= values.size())
+        return std::nullopt;
+    return values[v].first;
+}
+
+// The row as its author drew it when that is wider than 5 dots: the digits of a binary literal, or of the
+// binary drawing in the comment beside it that gives the same value. Empty otherwise.
+std::string DrawnWider(const TSketchIndex& index, std::size_t token, long long value) {
+    auto binary = [](std::string_view digits) {
+        long long v = 0;
+        for (const char c : digits)
+            v = v * 2 + (c == '1');
+        return v;
+    };
+    std::string_view text = index.Text(token);
+    if (text.starts_with("0b") || text.starts_with("0B"))
+        text.remove_prefix(2);
+    else if (text.starts_with("B"))
+        text.remove_prefix(1);
+    else
+        text = {};
+    if (!text.empty() && text.size() > 5 && text.find_first_not_of("01") == std::string_view::npos)
+        return std::string(text);
+    const std::string_view rest = index.RestOfLine(token);
+    const auto comment = rest.find("//") != std::string_view::npos ? rest.find("//") : rest.find("/*");
+    if (comment == std::string_view::npos)
+        return {};
+    for (std::size_t i = comment + 2; i < rest.size();) {
+        const auto begin = rest.find_first_of("01", i);
+        if (begin == std::string_view::npos)
+            break;
+        auto end = rest.find_first_not_of("01", begin);
+        if (end == std::string_view::npos)
+            end = rest.size();
+        const std::string_view digits = rest.substr(begin, end - begin);
+        if (digits.size() > 5 && binary(digits) == value)
+            return std::string(digits);
+        i = end;
+    }
+    return {};
+}
+
 void Run(const TSketchIndex& index, TReport& report) {
     std::set<std::pair<const TArray*, int>> reported; // once per array and problem
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
-            if (!index.IsCreate(call))
+            // A display class's own code loads with a plain createChar(slot, rows).
+            const bool selfCall =
+                call.Plain && IsCreateMethod(index.Text(call.Method)) && call.Args.size() == 2;
+            if (!index.IsCreate(call) && !selfCall)
                 continue;
             const auto glyph = GlyphArgument(index, call);
             if (!glyph || glyph->Flat || glyph->Array->Written || glyph->Array->Rows.empty())
@@ -93,7 +156,18 @@ void Run(const TSketchIndex& index, TReport& report) {
                 }
                 for (std::size_t v = 0; v < values.size() && v < 8; ++v) {
                     if (values[v] && (*values[v] < 0 || *values[v] > 31)) {
-                        if (reported.insert({&array, 1}).second)
+                        const auto token = ValueToken(index, array, r, v);
+                        const std::string drawn =
+                            token ? DrawnWider(index, *token, *values[v]) : std::string();
+                        if (!drawn.empty() && reported.insert({&array, 2}).second)
+                            report.Warn(&kRuleBadGlyph, glyph->Token,
+                                        which + " draws row " + std::to_string(v + 1) + " " +
+                                            std::to_string(drawn.size()) + " dots wide (" + drawn +
+                                            "): the display has 5 columns and shows " + DotsOf(*values[v]) +
+                                            ", not the row drawn",
+                                        "draw every row of '" + array.Name +
+                                            "' within 5 columns (0b11111 is all 5 dots)");
+                        else if (drawn.empty() && reported.insert({&array, 1}).second)
                             report.Note(&kRuleBadGlyph, glyph->Token,
                                         which + " holds " + std::to_string(*values[v]) + " in row " +
                                             std::to_string(v + 1) +

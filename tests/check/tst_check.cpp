@@ -475,6 +475,23 @@ void TestCheck::rules_data() {
                "#define TALL LCD_5x10DOTS\nconst int kRows = 1;\nvoid f() { lcd.begin(16, kRows, TALL); }\n")
         << QStringList{};
 
+    // A row above 31: a note, unless it is drawn wider than the display's 5 columns.
+    QTest::newRow("bad glyph: a row drawn 7 dots wide, in binary or in the comment beside it")
+        << lcs + "byte a[8] = {0b0100010, 0, 0, 0, 0, 0, 0, 0};\nbyte b[8] = {0x22, // 0100010\n0, 0, 0, 0, "
+                 "0, 0, 0};\n"
+                 "void f() { lcd.createChar(0, a); lcd.createChar(1, b); lcd.clear(); }\n"
+        << QStringList{"7:30 bad-glyph", "7:52 bad-glyph"};
+    QTest::newRow("bad glyph: the low 5 bits meant, a comment of another value")
+        << lcs + "byte a[8] = {0xCC, 0, 0, 0, 0, 0, 0, 0};\nbyte b[8] = {0x23, // 0100010\n0, 0, 0, 0, 0, 0, "
+                 "0};\n"
+                 "void f() { lcd.createChar(0, a); lcd.createChar(1, b); lcd.clear(); }\n"
+        << QStringList{"7:30 bad-glyph (note)", "7:52 bad-glyph (note)"};
+    QTest::newRow("bad glyph: a display class's own code, its array declared in the function")
+        << QByteArray("void Panel::begin() {\n  uint8_t down[8] = {0, 0, 0, 0, 0x22, // 0100010\n"
+                      "    0x14, 0x08, 0};\n  createChar(1, down);\n}\n"
+                      "void Panel::createChar(uint8_t slot, uint8_t rows[]) { command(0x40 | slot << 3); }\n")
+        << QStringList{"4:17 bad-glyph"};
+
     // A code written whose slot nothing loads; silent wherever another load may be out of sight.
     const QByteArray lcl = lcs + "byte g[8] = {1, 2, 3, 4, 5, 6, 7, 8};\n";
     QTest::newRow("unloaded slot: written directly, and as 8 + slot")
