@@ -77,9 +77,20 @@ std::string_view Stem(std::string_view name) {
     return dot == std::string_view::npos ? name : name.substr(0, dot);
 }
 
-// A file of an LCD library of the table, found beside the program: its header or the source that goes with
-// it. It is the library's code, which the program calls, not part of the program.
-bool IsLcdLibraryFile(std::string_view path) {
+bool IsHeader(std::string_view name) {
+    for (const std::string_view ext : {".h", ".hpp", ".hh"}) {
+        if (EndsWith(name, ext))
+            return true;
+    }
+    return false;
+}
+
+// The source of an LCD library of the table, found beside the program (LiquidCrystal_I2C.cpp): the
+// library's code, which the program calls, not part of the program. Its header stays: the program's own
+// copy of it, which may not be the library the table knows, says which class the program declares.
+bool IsLcdLibrarySource(std::string_view path) {
+    if (IsHeader(path))
+        return false;
     const std::string_view stem = Stem(FileName(path));
     for (const auto& library : LcdLibraries()) {
         for (const auto header : library.Headers) {
@@ -384,7 +395,7 @@ private:
     }
 
     std::optional<std::string> Resolve(const TInclude& include, const std::string& from) {
-        if (IsLcdLibraryFile(include.Name) || include.Name.starts_with('/'))
+        if (include.Name.starts_with('/'))
             return std::nullopt;
         std::vector<std::string> folders;
         if (include.Quoted)
@@ -437,7 +448,7 @@ private:
             IsFolder(src) ? SourcesUnder(src)
                           : SourcesUnder(library, {"examples", "example", "test", "tests", "extras", "docs"});
         for (const auto& file : files) {
-            if (!IsLcdLibraryFile(file))
+            if (!IsLcdLibrarySource(file))
                 Add(file);
         }
     }
@@ -562,7 +573,7 @@ std::vector<std::string> ProgramFolderFiles(const std::string& dir, std::string*
             folder.pop_back();
         search.Folders.push_back(folder);
     }
-    std::erase_if(program.Files, [](const std::string& path) { return IsLcdLibraryFile(path); });
+    std::erase_if(program.Files, [](const std::string& path) { return IsLcdLibrarySource(path); });
     TProgramBuilder builder(search, program);
     builder.FollowIncludes();
     return program.Files;

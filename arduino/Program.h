@@ -33,6 +33,7 @@ std::vector<std::string> ProgramFolderFiles(const std::string& dir, std::string*
 // sketch folder or one PlatformIO project are one; all other files given make one program together;
 // standard input is one of its own. Each takes in the files its local #includes reach ("x.h" beside the
 // file, "../shared/x.ino", and in a PlatformIO project its include, source and library folders), once each,
-// and never the files of an LCD library of the table (a header the table names, and the source beside it):
-// those are the library, not the program. Folders that hold no program are left out, each with its error.
+// and never the source of an LCD library of the table found beside it (LiquidCrystal_I2C.cpp): that is the
+// library, not the program; its header, the program's own copy, stays. Folders that hold no program are
+// left out, each with its error.
 std::vector<TProgram> ProgramsOf(const std::vector<std::string>& paths, std::vector<std::string>& errors);

@@ -69,10 +69,17 @@ void TestProgram::folder_data() {
                        "p/lib/Ui/examples/demo/demo.ino",
                        "p/lib/Other/Other.cpp",
                        "p/lib/LiquidCrystal_I2C/LiquidCrystal_I2C.h",
+                       "p/lib/LiquidCrystal_I2C/LiquidCrystal_I2C.cpp",
                        "p/test/test_main.cpp"}
                .replaceInStrings(QRegularExpression("^platformio"), "p/platformio")
-        << "p" << QStringList{"p/src/app.ino",     "p/src/main.cpp",      "p/src/ui/screen.cpp",
-                              "p/include/icons.h", "p/lib/Ui/src/Ui.cpp", "p/lib/Ui/src/Ui.h"}
+        << "p"
+        << QStringList{"p/src/app.ino",
+                       "p/src/main.cpp",
+                       "p/src/ui/screen.cpp",
+                       "p/include/icons.h",
+                       "p/lib/Ui/src/Ui.cpp",
+                       "p/lib/Ui/src/Ui.h",
+                       "p/lib/LiquidCrystal_I2C/LiquidCrystal_I2C.h"}
         << "";
     QTest::newRow("folders platformio.ini names, with a comment and the project's own name")
         << QStringList{"p/platformio.ini: [platformio]\\nsrc_dir = firmware ; the code\\n"
@@ -101,10 +108,10 @@ void TestProgram::folder_data() {
                        "x/f.h",
                        "x/g.h"}
         << "s" << QStringList{"s/s.ino", "x/f.h"} << "";
-    QTest::newRow("an LCD library's files in the sketch folder are the library")
+    QTest::newRow("an LCD library's source in the sketch folder is the library; its header the program's")
         << QStringList{"s/s.ino: #include \"LiquidCrystal_I2C.h\"", "s/LiquidCrystal_I2C.h",
                        "s/LiquidCrystal_I2C.cpp", "s/icons.h"}
-        << "s" << QStringList{"s/s.ino", "s/icons.h"} << "";
+        << "s" << QStringList{"s/s.ino", "s/LiquidCrystal_I2C.h", "s/icons.h"} << "";
     QTest::newRow("a link back up is followed once")
         << QStringList{kIni, "src/main.cpp", "src/loop -> ..", "src/deeper/x.cpp"} << "."
         << QStringList{"src/deeper/x.cpp", "src/main.cpp"} << "";
