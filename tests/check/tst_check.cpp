@@ -261,11 +261,38 @@ void TestCheck::rules_data() {
     QTest::newRow("helpers: load, then start")
         << i2c + "void start() { lcd.init(); }\nvoid load() { lcd.createChar(0, a); }\n"
                  "void setup() { load(); start(); lcd.home(); }\n"
-        << QStringList{"5:16 create-before-begin"};
+        << QStringList{"4:15 create-before-begin"};
     QTest::newRow("a helper two levels down")
         << i2c + "void load() { lcd.createChar(0, a); }\nvoid prepare() { load(); }\n"
                  "void setup() { prepare(); lcd.init(); }\n"
-        << QStringList{"5:16 create-before-begin"};
+        << QStringList{"3:15 create-before-begin"};
+    // A helper is judged where it is called: one that loads and then starts, called from setup().
+    QTest::newRow("a helper that loads, then starts")
+        << pcf + "void initDisplay() { lcd.createChar(0, a); lcd.begin(16, 2); }\n"
+                 "void setup() { initDisplay(); lcd.home(); }\n"
+        << QStringList{"3:22 create-before-begin"};
+    QTest::newRow("a helper that loads, then starts, on a library not told")
+        << lc + "void initDisplay() { lcd.createChar(0, a); lcd.begin(16, 2); }\n"
+                "void setup() { initDisplay(); lcd.home(); }\n"
+        << QStringList{"3:22 unknown-library (note)"};
+    // Constructors of the sketch's own classes: a global object's runs before setup().
+    QTest::newRow("a global object's constructor loads")
+        << pcf + "struct Icons { Icons() { lcd.createChar(0, a); } };\nIcons icons;\n"
+                 "void setup() { lcd.begin(16, 2); }\n"
+        << QStringList{"3:26 create-before-begin"};
+    QTest::newRow("a constructor with member initialisers, called in setup")
+        << pcf + "class Icons { public: Icons(int n); int count_, first_; };\n"
+                 "Icons::Icons(int n) : count_(n), first_{0} { lcd.createChar(0, a); }\n"
+                 "void setup() { Icons icons(3); lcd.begin(16, 2); }\n"
+        << QStringList{"4:46 create-before-begin"};
+    QTest::newRow("constructed after begin")
+        << pcf + "struct Icons { Icons() { lcd.createChar(0, a); } };\n"
+                 "void setup() { lcd.begin(16, 2); Icons icons; lcd.home(); }\n"
+        << QStringList{};
+    QTest::newRow("no object: a declaration of a function, an extern object")
+        << pcf + "struct Icons { Icons() { lcd.createChar(0, a); } };\nIcons make(int n);\n"
+                 "extern Icons icons;\nvoid setup() { lcd.begin(16, 2); }\n"
+        << QStringList{};
     QTest::newRow("never started") << i2c + "void setup() { lcd.createChar(0, a); lcd.home(); }\n"
                                    << QStringList{"3:16 never-started"};
     QTest::newRow("started by its constructor, maybe")
