@@ -175,9 +175,25 @@ void TestCheck::rules_data() {
         << lc + "void f() { lcd.print(\"\\x00C\"); lcd.print(\"\\x01\" \"Fan\"); lcd.print(\"\\x0C\"); "
                 "lcd.print(F(\"ab\\x01Fa\")); }\n"
         << QStringList{"3:23 hex-escape", "3:91 hex-escape"};
-    QTest::newRow("hex escape of many digits")
-        << lc + "void f() { lcd.print(\"\\x00000000000000000041\"); }\n"
-        << QStringList{"3:23 hex-escape"};
+    // The escape takes every digit: a mistake when the value does not fit a char, or when the digits are
+    // not a byte zero-padded to an even width (the odd third digit was meant as text).
+    QTest::newRow("hex escapes: padding and range")
+        << lc + "void f() "
+                "{\nlcd.print(\"\\x0001THR\");\nlcd.print(\"\\x0001CFG\");\nlcd.print(\"\\x01Fan\");\n"
+                "lcd.print(\"\\x000C\");\nlcd.print(\"\\x0A5\");\nlcd.print(\"\\x00000000000000000041\");\n"
+                "lcd.print(\"\\x10000000000000000041\");\n}\n"
+        << QStringList{"5:12 hex-escape", "6:12 hex-escape", "8:12 hex-escape", "10:12 hex-escape"};
+    // Strings that reach a display: one declared in another file, through the sketch's own functions.
+    QTest::newRow("strings on a display declared elsewhere")
+        << QByteArray(
+               "File log;\nvoid f() { lcd.print(\"\\009\"); Serial.print(\"a\\0b\"); log.print(\"\\0\"); }\n")
+        << QStringList{"2:23 nul-in-string"};
+    QTest::newRow("strings through the sketch's own functions")
+        << lc +
+               "String fix(const char* s) { return String(s); }\nvoid show(int n, const char* text = \"\") { "
+               "lcd.print(text); }\nvoid note(const char* s) { Serial.print(s); }\n"
+               "void f() { lcd.print(fix(\"\\x0001CFG\")); show(1, \"\\x01Fan\"); note(\"\\x00C\"); }\n"
+        << QStringList{"6:27 hex-escape", "6:50 hex-escape"};
 
     // Slots are kept to their low 3 bits: 8 is slot 0. A clash is two characters in one slot unseen.
     QTest::newRow("slot 8 alone") << lcs + "void f() { lcd.createChar(8, a); lcd.home(); lcd.write(8); }\n"
