@@ -40,6 +40,10 @@ std::string RangeText(const TSketchIndex& index, TTokenRange range);
 void ForEachPrintedString(const TSketchIndex& index,
                           const std::function<void(const TCall&, std::size_t)>& each);
 
+// Codes 0-15 show the 8 slots, k and k + 8 alike (HD44780U data sheet, the table of character codes and
+// CGRAM addresses: bit 3 of the code is not read).
+inline constexpr int kSlotCodes = 16;
+
 // The codes a print, println or write puts on the display, where the call shows them; nullopt where the
 // number of characters is not known.
 std::optional<std::vector<int>> PrintedCodes(const TSketchIndex& index, const TCall& call);

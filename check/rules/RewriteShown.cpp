@@ -65,9 +65,6 @@ namespace {
 // A cell as column and row, the column within the 40 addresses of a line.
 using TCell = std::pair<int, int>;
 constexpr int kLineLength = 40;
-// Codes 0-15 show the 8 slots, k and k + 8 alike (HD44780U data sheet, the table of character codes and
-// CGRAM addresses: bit 3 of the code is not read).
-constexpr int kSlotCodes = 16;
 
 // Where the next character goes: at Column, or, after a print of a length not known here, at Column or
 // further along the row.

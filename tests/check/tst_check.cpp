@@ -195,7 +195,8 @@ void TestCheck::rules_data() {
                "void f() { lcd.print(fix(\"\\x0001CFG\")); show(1, \"\\x01Fan\"); note(\"\\x00C\"); }\n"
         << QStringList{"6:27 hex-escape", "6:50 hex-escape"};
 
-    // Slots are kept to their low 3 bits: 8 is slot 0. A clash is two characters in one slot unseen.
+    // Slots are kept to their low 3 bits: 8 is slot 0. A clash is a replaced character's code written
+    // afterwards, or the same slot number loaded again before its first character was shown.
     QTest::newRow("slot 8 alone") << lcs + "void f() { lcd.createChar(8, a); lcd.home(); lcd.write(8); }\n"
                                   << QStringList{};
     QTest::newRow("slot 9 over slot 1")
@@ -210,14 +211,47 @@ void TestCheck::rules_data() {
         << QStringList{};
     QTest::newRow("slot literals past 64 bits")
         << lcs + "void f() { lcd.createChar(7, a);\nlcd.createChar(0xFFFFFFFFFFFFFFFF, b);\n"
-                 "lcd.createChar(0x7fffffffffffffff, c); }\n"
+                 "lcd.createChar(0x7fffffffffffffff, c); lcd.home(); lcd.write(7); }\n"
         << QStringList{"5:16 slot-clash", "6:16 slot-clash"};
-    QTest::newRow("slot constants") << lcs + "#define SLOT 9\nconst int kFirst = 1;\nvoid f() { "
-                                             "lcd.createChar(kFirst, x);\nlcd.createChar(SLOT, y); }\n"
+    QTest::newRow("slot constants") << lcs +
+                                           "#define SLOT 9\nconst int kFirst = 1;\nvoid f() { "
+                                           "lcd.createChar(kFirst, x);\nlcd.createChar(SLOT, y); lcd.home(); "
+                                           "lcd.write(kFirst); }\n"
                                     << QStringList{"7:16 slot-clash"};
     QTest::newRow("loop up to 8 inclusive")
-        << lcs + "void f() { for (byte i = 0; i <= 8; ++i) lcd.createChar(i, g[i]); }\n"
+        << lcs + "void f() { for (byte i = 0; i <= 8; ++i) lcd.createChar(i, g[i]); lcd.home(); "
+                 "lcd.write(byte(0)); }\n"
         << QStringList{"4:42 slot-clash"};
+    const QByteArray nine =
+        lc + "void setup() { lcd.begin(16, 2); for (int i = 0; i < 9; i++) lcd.createChar(i, g[i]); }\n";
+    QTest::newRow("nine loaded, the ninth shown as code 8")
+        << nine + "void loop() { lcd.setCursor(0, 0); lcd.write(8); lcd.write(1); lcd.print(\"\\x07\"); }\n"
+        << QStringList{};
+    QTest::newRow("nine loaded, the first one's code written in loop()")
+        << nine + "void loop() { lcd.setCursor(0, 0); lcd.write(8); lcd.print(\"a\\x08\"); "
+                  "lcd.write(byte(0)); }\n"
+        << QStringList{"3:62 slot-clash"};
+    QTest::newRow("one slot number loaded again, unseen")
+        << lcs + "void f() { lcd.createChar(6, one); lcd.clear();\nlcd.createChar(6, blank); lcd.home(); "
+                 "lcd.write(6); }\n"
+        << QStringList{"5:16 slot-clash"};
+    QTest::newRow("one slot number loaded again, maybe shown or maybe not loaded")
+        << lcs + "void f() { lcd.createChar(6, a); lcd.home(); lcd.print(text); lcd.createChar(6, b); }\n"
+                 "void g() { lcd.createChar(5, a); if (ready) { lcd.createChar(5, b); } }\n"
+                 "void h() { lcd.createChar(4, a); for (int i = 0; i < n; i++) lcd.createChar(4, b); }\n"
+        << QStringList{};
+    // The same pattern is no clash, however it is written; known rows that differ are.
+    const QByteArray rows = lcs + "byte a[8] = {1, 2, 3};\nbyte b[] = {1, 2, 3, 0, 0, 0, 0, 0};\n"
+                                  "byte c[8] = {1, 2, 4};\nbyte t[2][8] = {{1, 2, 3}, {1, 2, 4}};\n";
+    QTest::newRow("the same rows in another array")
+        << rows +
+               "void f() { lcd.createChar(0, a); lcd.createChar(8, b); lcd.createChar(8, t[0]); "
+               "lcd.createChar(1, c);\nlcd.createChar(1, t[1]); lcd.createChar(6, a); lcd.createChar(6, b); "
+               "lcd.home(); lcd.write(byte(0)); lcd.write(6); }\n"
+        << QStringList{};
+    QTest::newRow("other rows in the same slot number")
+        << rows + "void f() { lcd.createChar(6, a);\nlcd.createChar(6, c); lcd.home(); lcd.write(6); }\n"
+        << QStringList{"9:16 slot-clash"};
     QTest::newRow("the same slots in two functions")
         << lcs + "void f() { for (int i = 0; i < 8; i++) lcd.createChar(i, a[i]); }\n"
                  "void g() { for (int i = 0; i < 8; i++) lcd.createChar(i, b[i]); }\n"
@@ -235,7 +269,8 @@ void TestCheck::rules_data() {
         << clamps + "void f() { lcd.createChar(1, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(1); }\n"
         << QStringList{};
     QTest::newRow("clamped: a loop of 8 slots from 5")
-        << clamps + "void f() { for (byte i = 5; i < 13; ++i) lcd.createChar(i, g[i]); }\n"
+        << clamps + "void f() { for (byte i = 5; i < 13; ++i) lcd.createChar(i, g[i]); lcd.home(); "
+                    "lcd.write(7); }\n"
         << QStringList{"4:42 slot-clash"};
     QTest::newRow("clamped or masked: which slot 9 is cannot be told")
         << QByteArray("#include <LiquidCrystal_I2C.h>\nextern LiquidCrystal_I2C lcd;\nvoid start() { "
