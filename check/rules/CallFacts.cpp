@@ -243,14 +243,6 @@ const TLoop* LoopOf(const TSketchIndex& index, const TCall& call, TTokenRange ra
     return nullptr;
 }
 
-std::string Through(const TSketchIndex& index, const TEvent& event) {
-    if (event.Via.empty())
-        return {};
-    const TCall& outer = *event.Via.front();
-    return " (through " + std::string(index.Text(outer.Method)) + "() on line " +
-           std::to_string(index.LineOf(outer.Method)) + ")";
-}
-
 std::string CallName(const TSketchIndex& index, const TCall& call) {
     if (call.Construction)
         return "the constructor of '" + std::string(index.Text(call.Method + 1)) + "'";

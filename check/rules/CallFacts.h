@@ -109,9 +109,6 @@ std::optional<int> KeptSlot(std::int64_t value, const TDisplay& display);
 // The library the display belongs to, by name: "LiquidCrystal_I2C 1.1.2"; several joined with "and".
 std::string LibraryText(const TDisplay& display);
 
-// " (through loadIcons() on line 30)" for an event reached through the sketch's own functions.
-std::string Through(const TSketchIndex& index, const TEvent& event);
-
 // The calls that lead from the run's entry to the event, for a finding at `at`: "setup() → loadIcons() on
 // line 12", "the constructor of 'icons' on line 5, before setup()"; empty for a call made in the entry
 // itself.

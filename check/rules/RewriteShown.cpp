@@ -103,6 +103,7 @@ struct TPending {
     std::string Glyph;
     std::string OldGlyph;
     const TEvent* Create;
+    const TRun* Run;                     // the run that reached the createChar
     std::map<TCell, const TCall*> Cells; // each with the write that showed the old character there
 };
 
@@ -132,6 +133,7 @@ public:
         : index_(index), report_(report), unfollowed_(Unfollowed(index)), sure_(SureCalls(index)) {}
 
     void Follow(const TRun& run) {
+        run_ = &run;
         for (const auto& event : run.Events)
             Step(event);
     }
@@ -223,7 +225,7 @@ private:
             return;
         }
         if (changes && held != screen.Glyphs.end()) {
-            TPending pending{glyph, held->second.Text, &event, {}};
+            TPending pending{glyph, held->second.Text, &event, run_, {}};
             for (const auto& [cell, shown] : screen.Cells) {
                 if (shown.Slot == *slot)
                     pending.Cells.emplace(cell, shown.Write);
@@ -305,17 +307,18 @@ private:
                 continue;
             const TCall& create = *pending.Create->Call;
             const std::string slotText = RangeText(index_, create.Args[0]);
-            report_.Warn(&kRuleRewriteShown, create.Receiver,
-                         index_.CallText(create) + " loads '" + pending.Glyph + "' into slot " + slotText +
-                             Through(index_, *pending.Create) + " while the cell at " + CellText(old) +
-                             " still shows '" + pending.OldGlyph + "' from it (" + index_.CallText(*by) +
-                             " on " + index_.Where(by->Receiver, create.Receiver) +
-                             "): that cell turns into '" + pending.Glyph + "' too, as " +
-                             index_.CallText(write) + " on " + index_.Where(write.Receiver, create.Receiver) +
-                             " shows it at " + CellText(cell),
-                         "clear the display or overwrite that cell before loading slot " + slotText +
-                             " again, or give '" + pending.Glyph +
-                             "' its own slot and load every character before showing any");
+            report_.WarnVia(&kRuleRewriteShown, create.Receiver,
+                            index_.CallText(create) + " loads '" + pending.Glyph + "' into slot " + slotText +
+                                " while the cell at " + CellText(old) + " still shows '" + pending.OldGlyph +
+                                "' from it (" + index_.CallText(*by) + " on " +
+                                index_.Where(by->Receiver, create.Receiver) + "): that cell turns into '" +
+                                pending.Glyph + "' too, as " + index_.CallText(write) + " on " +
+                                index_.Where(write.Receiver, create.Receiver) + " shows it at " +
+                                CellText(cell),
+                            "clear the display or overwrite that cell before loading slot " + slotText +
+                                " again, or give '" + pending.Glyph +
+                                "' its own slot and load every character before showing any",
+                            PathText(index_, *pending.Run, *pending.Create, create.Receiver));
             screen.Pending.erase(it);
             return;
         }
@@ -326,6 +329,7 @@ private:
     std::set<std::string_view> unfollowed_;
     std::unordered_set<std::size_t> sure_;
     std::map<std::string_view, TScreen> screens_;
+    const TRun* run_ = nullptr;
 };
 
 void Run(const TSketchIndex& index, TReport& report) {
