@@ -3,12 +3,12 @@
 // (the table's SlotClamped) puts slot 8 and above into slot 7. The clash is what the display then shows: a
 // character replaced by another one in its slot (loaded as slot 8 over slot 0, say) and its code written
 // afterwards, which shows the other one; or the same slot number loaded with another character before the
-// first was ever shown (no cell showing that slot since the display was last cleared), so every code of
-// that slot shows the second. Reloading the same pattern (the same
-// array, or another with the same known rows) is none; nor is a replaced character whose code is never
-// written again (nine loaded, the ninth shown as code 8), nor a slot shown and then reloaded (an animation;
-// a cell that still shows it is rewrite-shown's). Precision first: a load under a condition or of a slot
-// not known here, and a print of codes not known here, decide nothing.
+// first was ever shown (no code of the slot written while it held it, no cell showing the slot when it was
+// loaded), so every code of that slot shows the second. Reloading the same pattern (the same array, or
+// another with the same known rows) is none; nor is a replaced character whose code is never written again
+// (nine loaded, the ninth shown as code 8), nor a slot shown and then reloaded (an animation; a cell that
+// still shows it is rewrite-shown's). Precision first: a load under a condition or of a slot not known here,
+// and a print of codes not known here, decide nothing.
 #include "check/rules/CallFacts.h"
 
 #include "display/Controller.h"
