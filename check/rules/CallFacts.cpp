@@ -108,20 +108,6 @@ std::string RangeText(const TSketchIndex& index, TTokenRange range) {
 
 namespace {
 
-// The string literal tokens of an argument made only of them: "a" "b", F("..."), PSTR("...").
-std::optional<TTokenRange> Strings(const TSketchIndex& index, TTokenRange arg) {
-    auto [b, e] = arg;
-    if (e - b >= 3 && index.IsIdentifier(b) && (index.Text(b) == "F" || index.Text(b) == "PSTR") &&
-        index.Is(b + 1, "(") && index.Match(b + 1) == e - 1) {
-        b += 2;
-        e -= 1;
-    }
-    bool strings = b < e;
-    for (std::size_t k = b; k < e && strings; ++k)
-        strings = index.KindOf(k) == TTokenKind::String;
-    return strings ? std::optional<TTokenRange>(TTokenRange(b, e)) : std::nullopt;
-}
-
 bool IsPrintCall(const TSketchIndex& index, const TCall& call) {
     const std::string_view method = index.Text(call.Method);
     return !call.Plain && call.Args.size() == 1 &&
@@ -197,10 +183,22 @@ void ForEachPrintedString(const TSketchIndex& index,
         }
         return nullptr;
     };
+    // The literals of an argument that reach the print: at its top level ("a" "b", x ? "a" : "b",
+    // "a" + String(n)) and inside F(), PSTR(), String() and the sketch's own functions; not those given to
+    // other functions (strcmp, sizeof), which may print nothing of them.
     auto eachString = [&](const TCall& print, TTokenRange arg) {
-        if (const auto strings = Strings(index, arg)) {
-            for (std::size_t k = strings->first; k < strings->second; ++k)
+        for (std::size_t k = arg.first; k < arg.second; ++k) {
+            if (index.KindOf(k) == TTokenKind::String) {
                 each(print, k);
+            } else if (index.Is(k, "[")) {
+                k = std::min(index.Match(k), arg.second);
+            } else if (index.Is(k, "(") && k > arg.first && index.IsIdentifier(k - 1)) {
+                const std::string_view name = index.Text(k - 1);
+                const auto own = byName.find(name);
+                if (!(name == "F" || name == "PSTR" || name == "String" ||
+                      (own != byName.end() && own->second != nullptr)))
+                    k = std::min(index.Match(k), arg.second);
+            }
         }
     };
     for (const auto& function : index.Functions()) {
@@ -218,16 +216,6 @@ void ForEachPrintedString(const TSketchIndex& index,
             }
             if (!shows(call))
                 continue;
-            const auto [b, e] = call.Args[0];
-            // lcd.print(fix("...")): what the sketch's own function makes of the string is printed.
-            if (index.IsIdentifier(b) && index.Is(b + 1, "(") && index.Match(b + 1) == e - 1) {
-                const auto callee = byName.find(index.Text(b));
-                if (callee != byName.end() && callee->second != nullptr) {
-                    for (const auto& arg : index.SplitList(b + 2, e - 1))
-                        eachString(call, arg);
-                    continue;
-                }
-            }
             eachString(call, call.Args[0]);
         }
     }

@@ -188,6 +188,10 @@ void TestCheck::rules_data() {
         << QByteArray(
                "File log;\nvoid f() { lcd.print(\"\\009\"); Serial.print(\"a\\0b\"); log.print(\"\\0\"); }\n")
         << QStringList{"2:23 nul-in-string"};
+    QTest::newRow("strings inside a printed expression")
+        << lc + "void f() { lcd.print(on ? \"\\x01Fan\" : \"off\");\nlcd.print(String(\"\\009\") + n);\n"
+                "lcd.print(strcmp(s, \"\\x00C\") == 0); lcd.print(names[\"\\x00C\"[0]]); }\n"
+        << QStringList{"3:28 hex-escape", "4:19 nul-in-string"};
     QTest::newRow("strings through the sketch's own functions")
         << lc +
                "String fix(const char* s) { return String(s); }\nvoid show(int n, const char* text = \"\") { "
