@@ -4,11 +4,12 @@
 // character replaced by another one in its slot (loaded as slot 8 over slot 0, say) and its code written
 // afterwards, which shows the other one; or the same slot number loaded with another character before the
 // first was ever shown (no code of the slot written while it held it, no cell showing the slot when it was
-// loaded), so every code of that slot shows the second. Reloading the same pattern (the same array, or
-// another with the same known rows) is none; nor is a replaced character whose code is never written again
-// (nine loaded, the ninth shown as code 8), nor a slot shown and then reloaded (an animation; a cell that
-// still shows it is rewrite-shown's). Precision first: a load under a condition or of a slot not known here,
-// and a print of codes not known here, decide nothing.
+// loaded), both in one pass of setup() or of loop(), so every code of that slot shows the second; loop()
+// loading over what setup() loaded is how a sketch changes an icon. Reloading the same pattern (the same
+// array, or another with the same known rows) is none; nor is a replaced character whose code is never
+// written again (nine loaded, the ninth shown as code 8), nor a slot shown and then reloaded (an animation; a
+// cell that still shows it is rewrite-shown's). Precision first: a load under a condition or of a slot not
+// known here, and a print of codes not known here, decide nothing.
 #include "check/rules/CallFacts.h"
 
 #include "display/Controller.h"
@@ -76,6 +77,7 @@ struct TLoad {
     const TEvent* Event = nullptr;
     const TLoop* Loop = nullptr; // the loop that loads it, if any
     bool Sure = false;           // the program surely makes this load where the run reaches it
+    int Pass = 0;                // the pass over a run that made it
 };
 
 bool SamePattern(const TLoad& a, const TLoad& b) {
@@ -109,6 +111,7 @@ public:
         : index_(index), report_(report), sure_(SureCalls(index, true)), unfollowed_(Unfollowed(index)) {}
 
     void Follow(const TRun& run) {
+        ++pass_;
         for (const auto& event : run.Events)
             Step(run, event);
     }
@@ -244,6 +247,7 @@ private:
     }
 
     void Load(TSlots& slots, const TDisplay& display, TLoad load) {
+        load.Pass = pass_;
         const int kept = *KeptSlot(load.Written, display);
         const int code = static_cast<std::uint8_t>(static_cast<std::uint64_t>(load.Written));
         const auto held = slots.Holds.find(kept);
@@ -253,7 +257,7 @@ private:
             if (oldCode != code) {
                 if (oldCode < kSlotCodes)
                     slots.Lost.insert_or_assign(oldCode, std::pair(old, load));
-            } else if (old.Sure && load.Sure && !slots.Seen.contains(kept) &&
+            } else if (old.Sure && load.Sure && old.Pass == load.Pass && !slots.Seen.contains(kept) &&
                        !unfollowed_.contains(index_.Text(load.Event->Call->Receiver))) {
                 Unseen(display, old, load);
             }
@@ -338,6 +342,7 @@ private:
     std::unordered_set<std::size_t> sure_;
     std::set<std::string_view> unfollowed_;
     std::map<const TDisplay*, TSlots> slots_;
+    int pass_ = 0;
 };
 
 void Run(const TSketchIndex& index, TReport& report) {

@@ -239,6 +239,10 @@ void TestCheck::rules_data() {
         << lcs + "void f() { lcd.createChar(6, one); lcd.clear();\nlcd.createChar(6, blank); lcd.home(); "
                  "lcd.write(6); }\n"
         << QStringList{"5:16 slot-clash"};
+    QTest::newRow("one slot number loaded in setup(), then in loop()")
+        << lc + "void setup() { lcd.begin(16, 2); lcd.createChar(0, full); }\n"
+                "void loop() { lcd.createChar(0, level); lcd.home(); lcd.write(byte(0)); }\n"
+        << QStringList{};
     QTest::newRow("one slot number loaded again, maybe shown or maybe not loaded")
         << lcs + "void f() { lcd.createChar(6, a); lcd.home(); lcd.print(text); lcd.createChar(6, b); }\n"
                  "void g() { lcd.createChar(5, a); if (ready) { lcd.createChar(5, b); } }\n"
