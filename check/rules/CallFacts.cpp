@@ -239,6 +239,15 @@ std::string CallName(const TSketchIndex& index, const TCall& call) {
     return index.CallText(call);
 }
 
+bool IsGlobalConstruction(const TSketchIndex& index, const TCall& call) {
+    if (!call.Construction)
+        return false;
+    const auto& functions = index.Functions();
+    return std::none_of(functions.begin(), functions.end(), [&](const TFunction& function) {
+        return function.Open < call.Method && call.Method < function.Close;
+    });
+}
+
 std::string PathText(const TSketchIndex& index, const TRun& run, const TEvent& event, std::size_t at) {
     if (event.Via.empty())
         return {};
@@ -247,12 +256,8 @@ std::string PathText(const TSketchIndex& index, const TRun& run, const TEvent& e
         const TCall& call = *event.Via[i];
         const std::string step = CallName(index, call) + " on " + index.Where(call.Method, at);
         if (i == 0) {
-            // A global object's constructor runs before the entry: the call stands outside every function.
-            bool global = call.Construction;
-            for (const auto& function : index.Functions())
-                global = global && !(function.Open < call.Method && call.Method < function.Close);
-            path = global ? step + ", before " + std::string(run.Root) + "()"
-                          : std::string(run.Root) + "() → " + step;
+            path = IsGlobalConstruction(index, call) ? step + ", before " + std::string(run.Root) + "()"
+                                                     : std::string(run.Root) + "() → " + step;
         } else {
             path += " → " + step;
         }

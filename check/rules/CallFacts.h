@@ -114,6 +114,9 @@ std::string LibraryText(const TDisplay& display);
 // itself.
 std::string PathText(const TSketchIndex& index, const TRun& run, const TEvent& event, std::size_t at);
 
+// A global object of the sketch's own class: its constructor runs, surely, before setup().
+bool IsGlobalConstruction(const TSketchIndex& index, const TCall& call);
+
 // How a call of the sketch's own function reads in a message: "loadIcons()", "the constructor of 'icons'";
 // a display call as "lcd.createChar".
 std::string CallName(const TSketchIndex& index, const TCall& call);

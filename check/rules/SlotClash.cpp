@@ -121,8 +121,9 @@ public:
 private:
     bool Sure(const TEvent& event) const {
         return sure_.contains(event.Call->Receiver) &&
-               std::all_of(event.Via.begin(), event.Via.end(),
-                           [&](const TCall* via) { return sure_.contains(via->Receiver); });
+               std::all_of(event.Via.begin(), event.Via.end(), [&](const TCall* via) {
+                   return sure_.contains(via->Receiver) || IsGlobalConstruction(index_, *via);
+               });
     }
 
     // The 8 rows the argument gives, where the sketch shows them (C fills a sized array's missing values

@@ -239,6 +239,10 @@ void TestCheck::rules_data() {
         << lcs + "void f() { lcd.createChar(6, one); lcd.clear();\nlcd.createChar(6, blank); lcd.home(); "
                  "lcd.write(6); }\n"
         << QStringList{"5:16 slot-clash"};
+    QTest::newRow("one slot number loaded by a global object, then in setup()")
+        << lc + "struct Digits { Digits() { lcd.createChar(6, flippedOne); } };\nDigits digits;\n"
+                "void setup() { lcd.begin(16, 2);\nlcd.createChar(6, blank); lcd.home(); lcd.write(6); }\n"
+        << QStringList{"3:28 unknown-library (note)", "6:16 slot-clash"};
     QTest::newRow("one slot number loaded in setup(), then in loop()")
         << lc + "void setup() { lcd.begin(16, 2); lcd.createChar(0, full); }\n"
                 "void loop() { lcd.createChar(0, level); lcd.home(); lcd.write(byte(0)); }\n"
