@@ -16,6 +16,23 @@ void TReport::Warn(TCheckRule rule, std::size_t token, std::string message, std:
     WarnInside(rule, token, 0, std::move(message), std::move(fix));
 }
 
+void TReport::WarnVia(TCheckRule rule, std::size_t token, std::string message, std::string fix,
+                      const std::string& path) {
+    if (!IsEnabled(rule))
+        return;
+    const auto known = paths_.find({rule, token});
+    if (known == paths_.end()) {
+        const std::size_t before = findings_.size();
+        Warn(rule, token, std::move(message), std::move(fix));
+        if (findings_.size() == before)
+            return;
+        paths_[{rule, token}] = {before, {}};
+    }
+    auto& paths = paths_[{rule, token}].second;
+    if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
+        paths.push_back(path);
+}
+
 void TReport::Note(TCheckRule rule, std::size_t token, std::string message, std::string fix) {
     if (!IsEnabled(rule) || !reported_.insert({rule, token, 0}).second)
         return;
@@ -67,6 +84,15 @@ void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size
 }
 
 std::vector<TFinding> TReport::Take() {
+    for (const auto& [key, found] : paths_) {
+        const auto& [at, paths] = found;
+        std::string via;
+        for (std::size_t i = 0; i < paths.size(); ++i)
+            via += (i == 0 ? " (via " : i + 1 == paths.size() ? ", and via " : ", via ") + paths[i];
+        if (!via.empty())
+            findings_[at].Message += via + ")";
+    }
+    paths_.clear();
     for (const auto& [key, unknown] : unknown_) {
         if (unknown.Rules.empty())
             continue;

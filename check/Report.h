@@ -24,6 +24,10 @@ public:
 
     bool IsEnabled(TCheckRule rule) const;
     void Warn(TCheckRule rule, std::size_t token, std::string message, std::string fix);
+    // A mistake the program reaches along a path of calls ("setup() → loadIcons() on line 12"): one finding
+    // per place, which names every path that reaches it, in the order they were given.
+    void WarnVia(TCheckRule rule, std::size_t token, std::string message, std::string fix,
+                 const std::string& path);
     // Not a mistake for certain: something to look at, which leaves the exit status alone.
     void Note(TCheckRule rule, std::size_t token, std::string message, std::string fix);
     // At a byte inside the token (a character of a string literal).
@@ -46,6 +50,8 @@ private:
     const TSketchIndex& index_;
     const TCheckOptions& options_;
     std::set<std::tuple<TCheckRule, std::size_t, std::size_t>> reported_;
+    std::map<std::pair<TCheckRule, std::size_t>, std::pair<std::size_t, std::vector<std::string>>>
+        paths_; // (rule, token): the finding's index and its paths
     std::map<std::pair<std::string, std::string>, TUnknown> unknown_; // (file, display)
     std::vector<TFinding> findings_;
 };

@@ -18,10 +18,14 @@ void TSketchIndex::FindFunctions() {
         while (j > 0 && IsIdentifier(j - 1) &&
                IsOneOf(Text(j - 1), {"const", "override", "final", "noexcept", "volatile", "mutable"}))
             --j;
-        if (j == 0 || !Is(j - 1, ")"))
+        if (j == 0)
             continue;
-        const std::size_t paren = Match(j - 1);
+        const std::size_t close = ConstructorParameters(j - 1);
+        if (!Is(close, ")"))
+            continue;
+        const std::size_t paren = Match(close);
         TFunction function;
+        function.Parameters = paren;
         if (paren > 0 && paren < toks_.size() && IsIdentifier(paren - 1))
             function.Name = Text(paren - 1);
         if (IsOneOf(function.Name, {"if", "while", "for", "switch", "catch"}))
@@ -41,6 +45,27 @@ void TSketchIndex::FindFunctions() {
     }
     for (auto& function : functions_)
         ReadBody(function);
+}
+
+// The ')' that ends a function's parameters, given the token before its body: that token itself, or, for a
+// constructor with member initialisers ("Icons(LCD& l) : lcd_(l), count_{0} {"), the one before the ':'.
+// Anything else is returned as it is.
+std::size_t TSketchIndex::ConstructorParameters(std::size_t beforeBody) const {
+    std::size_t close = beforeBody;
+    for (int items = 0; items < 64 && (Is(close, ")") || Is(close, "}")); ++items) {
+        const std::size_t open = Match(close);
+        if (open >= toks_.size() || open < 2 || !IsIdentifier(open - 1))
+            break;
+        std::size_t name = open - 1;
+        while (name >= 2 && Is(name - 1, "::") && IsIdentifier(name - 2))
+            name -= 2;
+        if (name == 0 || !(Is(name - 1, ",") || Is(name - 1, ":")))
+            break;
+        if (Is(name - 1, ":"))
+            return name >= 2 && Is(name - 2, ")") ? name - 2 : beforeBody;
+        close = name - 2;
+    }
+    return beforeBody;
 }
 
 std::size_t TSketchIndex::FunctionNamed(std::string_view name) const {
@@ -67,6 +92,8 @@ void TSketchIndex::ReadBody(TFunction& function) {
             if (IsStartMethod(Text(k - 1)))
                 started_.insert(Text(k - 3));
             function.Calls.push_back(std::move(call));
+        } else if (IsConstruction(k)) {
+            function.Calls.push_back(ConstructionCall(k, function.Close));
         } else if (Is(k, "(") && k >= 1 && IsIdentifier(k - 1) &&
                    !(k >= 2 && (Is(k - 2, ".") || Is(k - 2, "->") || Is(k - 2, "::"))) &&
                    FunctionNamed(Text(k - 1)) != kNoFunction) {

@@ -55,7 +55,10 @@ struct TLoop {
 };
 
 struct TCall {
-    bool Plain = false;       // a call of a function of the sketch: name(...), no receiver
+    bool Plain = false; // a call of a function of the sketch: name(...), no receiver
+    // An object of the sketch's own class declared ("Icons icons(lcd);", "MyUi ui;"): a plain call of its
+    // constructor, whose Method is the class's name and the object's name the token after it.
+    bool Construction = false;
     std::size_t Receiver = 0; // token indices; the name for a plain call
     std::size_t Method = 0;
     std::size_t Open = 0;
@@ -66,6 +69,7 @@ struct TCall {
 
 struct TFunction {
     std::string_view Name;
+    std::size_t Parameters = 0; // the '(' of its parameter list
     std::size_t Open = 0;
     std::size_t Close = 0;
     std::vector<TCall> Calls;
@@ -91,7 +95,8 @@ struct TEvent {
     std::vector<const TCall*> Via;
 };
 
-// The display calls one entry point reaches, in order: setup(), loop() and functions no other calls.
+// The display calls one entry point reaches, in order: setup() (after the constructors of the sketch's
+// global objects, which run before it), loop() and functions no other calls.
 struct TRun {
     std::string_view Root;
     std::vector<TEvent> Events;
@@ -186,9 +191,13 @@ private:
     std::vector<std::optional<long long>> ListValues(std::size_t begin, std::size_t end) const;
     void FindFunctions();
     void ReadBody(TFunction& function);
+    std::size_t ConstructorParameters(std::size_t beforeBody) const;
+    bool IsConstruction(std::size_t type) const;
+    TCall ConstructionCall(std::size_t type, std::size_t limit) const;
     std::optional<TLoop> ReadLoop(const TFunction& function, std::size_t forToken) const;
     void MarkWrittenArrays();
     void ResolveDisplays();
+    void FindConstructions();
     void Walk();
     void WalkFunction(std::size_t f, std::vector<const TCall*>& via, std::vector<TEvent>& events,
                       std::vector<bool>& active) const;
@@ -246,6 +255,7 @@ private:
     std::unordered_map<std::string, TObject> objects_;
     std::unordered_map<std::string, std::vector<TArray>> arrays_;
     std::vector<TFunction> functions_;
+    std::vector<TCall> constructions_; // objects of the sketch's own classes declared outside functions
     std::unordered_map<std::string_view, std::size_t> functionByName_;
     std::map<std::string, TDisplay, std::less<>> displays_;
     std::unordered_set<std::string_view> started_; // receivers of begin()/init()

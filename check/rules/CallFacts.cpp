@@ -1,6 +1,10 @@
 #include "check/rules/CallFacts.h"
 
+#include "csource/Literals.h"
+
 #include <algorithm>
+#include <array>
+#include <map>
 
 std::optional<TGlyphArgument> GlyphArgument(const TSketchIndex& index, const TCall& call) {
     if (call.Args.size() < 2)
@@ -102,27 +106,117 @@ std::string RangeText(const TSketchIndex& index, TTokenRange range) {
     return text;
 }
 
+namespace {
+
+bool IsPrintCall(const TSketchIndex& index, const TCall& call) {
+    const std::string_view method = index.Text(call.Method);
+    return !call.Plain && call.Args.size() == 1 &&
+           (method == "print" || method == "println" || method == "write");
+}
+
+// Names declared in the files as objects ("Type name", "Type& name", "Type* name" before ; = ( { , ) or [).
+std::set<std::string_view> DeclaredNames(const TSketchIndex& index) {
+    std::set<std::string_view> names;
+    for (std::size_t k = 1; k + 1 < index.Size(); ++k) {
+        if (!index.IsIdentifier(k))
+            continue;
+        const std::size_t next = k + 1;
+        if (!(index.Is(next, ";") || index.Is(next, "=") || index.Is(next, "(") || index.Is(next, "{") ||
+              index.Is(next, ",") || index.Is(next, ")") || index.Is(next, "[")))
+            continue;
+        std::size_t type = k - 1;
+        while (type > 0 && (index.Is(type, "*") || index.Is(type, "&")))
+            --type;
+        const std::string_view word = index.Text(type);
+        if (index.IsIdentifier(type) &&
+            !(word == "return" || word == "case" || word == "else" || word == "goto" || word == "delete" ||
+              word == "new" || word == "throw" || word == "sizeof" || word == "co_return" || word == "do"))
+            names.insert(index.Text(k));
+    }
+    return names;
+}
+
+// The board's serial ports and other streams of the core, which print as a display does but are none.
+bool IsCoreStream(std::string_view name) {
+    return name.starts_with("Serial") || name == "Keyboard" || name == "Console";
+}
+
+} // namespace
+
 void ForEachPrintedString(const TSketchIndex& index,
                           const std::function<void(const TCall&, std::size_t)>& each) {
+    const std::set<std::string_view> declared = DeclaredNames(index);
+    auto shows = [&](const TCall& call) {
+        return IsPrintCall(index, call) &&
+               (index.DisplayOf(call) != nullptr ||
+                (!IsCoreStream(index.Text(call.Receiver)) && !declared.contains(index.Text(call.Receiver))));
+    };
+    // The sketch's own functions by name (a name defined twice is not followed), and for each, the print
+    // of each of its parameters that it shows as it is.
+    std::map<std::string_view, const TFunction*> byName;
+    for (const auto& function : index.Functions()) {
+        const auto [it, inserted] = byName.try_emplace(function.Name, &function);
+        if (!inserted)
+            it->second = nullptr;
+    }
+    auto printedParameter = [&](const TFunction& function, std::size_t position) -> const TCall* {
+        const std::size_t open = function.Parameters;
+        if (!index.Is(open, "("))
+            return nullptr;
+        const auto parameters = index.SplitList(open + 1, index.Match(open));
+        if (position >= parameters.size())
+            return nullptr;
+        // Its name: the last word before a default value.
+        std::size_t name = parameters[position].first;
+        for (std::size_t k = parameters[position].first; k < parameters[position].second; ++k) {
+            if (index.Is(k, "="))
+                break;
+            if (index.IsIdentifier(k))
+                name = k;
+        }
+        if (!index.IsIdentifier(name))
+            return nullptr;
+        for (const auto& call : function.Calls) {
+            if (shows(call) && call.Args[0].second == call.Args[0].first + 1 &&
+                index.Text(call.Args[0].first) == index.Text(name))
+                return &call;
+        }
+        return nullptr;
+    };
+    // The literals of an argument that reach the print: at its top level ("a" "b", x ? "a" : "b",
+    // "a" + String(n)) and inside F(), PSTR(), String() and the sketch's own functions; not those given to
+    // other functions (strcmp, sizeof), which may print nothing of them.
+    auto eachString = [&](const TCall& print, TTokenRange arg) {
+        for (std::size_t k = arg.first; k < arg.second; ++k) {
+            if (index.KindOf(k) == TTokenKind::String) {
+                each(print, k);
+            } else if (index.Is(k, "[")) {
+                k = std::min(index.Match(k), arg.second);
+            } else if (index.Is(k, "(") && k > arg.first && index.IsIdentifier(k - 1)) {
+                const std::string_view name = index.Text(k - 1);
+                const auto own = byName.find(name);
+                if (!(name == "F" || name == "PSTR" || name == "String" ||
+                      (own != byName.end() && own->second != nullptr)))
+                    k = std::min(index.Match(k), arg.second);
+            }
+        }
+    };
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
-            const std::string_view method = index.Text(call.Method);
-            if (call.Plain || call.Args.size() != 1 || index.DisplayOf(call) == nullptr ||
-                (method != "print" && method != "println" && method != "write"))
+            if (call.Plain) {
+                // show("...") where show prints its parameter.
+                const auto callee = byName.find(index.Text(call.Method));
+                if (call.Construction || callee == byName.end() || callee->second == nullptr)
+                    continue;
+                for (std::size_t a = 0; a < call.Args.size(); ++a) {
+                    if (const TCall* print = printedParameter(*callee->second, a))
+                        eachString(*print, call.Args[a]);
+                }
                 continue;
-            auto [b, e] = call.Args[0];
-            if (e - b >= 3 && index.IsIdentifier(b) && (index.Text(b) == "F" || index.Text(b) == "PSTR") &&
-                index.Is(b + 1, "(") && index.Match(b + 1) == e - 1) {
-                b += 2;
-                e -= 1;
             }
-            bool strings = b < e;
-            for (std::size_t k = b; k < e; ++k)
-                strings = strings && index.At(k).Kind == TTokenKind::String;
-            if (!strings)
+            if (!shows(call))
                 continue;
-            for (std::size_t k = b; k < e; ++k)
-                each(call, k);
+            eachString(call, call.Args[0]);
         }
     }
 }
@@ -137,12 +231,38 @@ const TLoop* LoopOf(const TSketchIndex& index, const TCall& call, TTokenRange ra
     return nullptr;
 }
 
-std::string Through(const TSketchIndex& index, const TEvent& event) {
+std::string CallName(const TSketchIndex& index, const TCall& call) {
+    if (call.Construction)
+        return "the constructor of '" + std::string(index.Text(call.Method + 1)) + "'";
+    if (call.Plain)
+        return std::string(index.Text(call.Method)) + "()";
+    return index.CallText(call);
+}
+
+bool IsGlobalConstruction(const TSketchIndex& index, const TCall& call) {
+    if (!call.Construction)
+        return false;
+    const auto& functions = index.Functions();
+    return std::none_of(functions.begin(), functions.end(), [&](const TFunction& function) {
+        return function.Open < call.Method && call.Method < function.Close;
+    });
+}
+
+std::string PathText(const TSketchIndex& index, const TRun& run, const TEvent& event, std::size_t at) {
     if (event.Via.empty())
         return {};
-    const TCall& outer = *event.Via.front();
-    return " (through " + std::string(index.Text(outer.Method)) + "() on line " +
-           std::to_string(index.LineOf(outer.Method)) + ")";
+    std::string path;
+    for (std::size_t i = 0; i < event.Via.size(); ++i) {
+        const TCall& call = *event.Via[i];
+        const std::string step = CallName(index, call) + " on " + index.Where(call.Method, at);
+        if (i == 0) {
+            path = IsGlobalConstruction(index, call) ? step + ", before " + std::string(run.Root) + "()"
+                                                     : std::string(run.Root) + "() → " + step;
+        } else {
+            path += " → " + step;
+        }
+    }
+    return path;
 }
 
 int KeptSlot(std::int64_t value, const TLcdLibraryInfo& library) {
@@ -181,5 +301,118 @@ std::string LibraryText(const TDisplay& display) {
                   : i + 1 == candidates.size() ? " and "
                                                : ", ") +
                  std::string(candidates[i]->Name);
+    return names;
+}
+
+// The calls the program surely reaches each time their function runs: no if, else, case, loop or lambda
+// around them in their function (every brace around them opens a plain block, after ; { or }), and
+// nothing in front of them in their statement. One pass over each function.
+std::unordered_set<std::size_t> SureCalls(const TSketchIndex& index, bool countedLoopsRun) {
+    std::unordered_set<std::size_t> sure;
+    for (const auto& function : index.Functions()) {
+        std::unordered_set<std::size_t> counted; // the '(' after each counted loop's for
+        for (const auto& call : function.Calls) {
+            for (const auto& loop : call.Loops)
+                counted.insert(loop.Token + 1);
+        }
+        auto statementStart = [&](std::size_t before) {
+            return before == function.Open || index.Is(before, ";") || index.Is(before, "{") ||
+                   index.Is(before, "}") ||
+                   (countedLoopsRun && index.Is(before, ")") && counted.contains(index.Match(before)));
+        };
+        std::vector<bool> guarded; // for each brace open here
+        std::size_t guards = 0;
+        auto call = function.Calls.begin();
+        for (std::size_t k = function.Open + 1; k < function.Close && call != function.Calls.end(); ++k) {
+            while (call != function.Calls.end() && call->Receiver < k)
+                ++call;
+            if (call != function.Calls.end() && call->Receiver == k && guards == 0 && statementStart(k - 1))
+                sure.insert(k);
+            if (index.Is(k, "{")) {
+                guarded.push_back(!statementStart(k - 1));
+                guards += guarded.back() ? 1 : 0;
+            } else if (index.Is(k, "}") && !guarded.empty()) {
+                guards -= guarded.back() ? 1 : 0;
+                guarded.pop_back();
+            }
+        }
+    }
+    return sure;
+}
+
+// The codes a print, println or write puts on the display, where the call shows them; nullopt where the
+// number of characters is not known.
+std::optional<std::vector<int>> PrintedCodes(const TSketchIndex& index, const TCall& call) {
+    const std::string_view method = index.Text(call.Method);
+    if (call.Args.size() != 1)
+        return std::nullopt;
+    auto [b, e] = call.Args[0];
+    if (e - b >= 3 && (index.Text(b) == "F" || index.Text(b) == "PSTR") && index.Is(b + 1, "(") &&
+        index.Match(b + 1) == e - 1) {
+        b += 2;
+        e -= 1;
+    }
+    std::vector<int> codes;
+    bool literal = b < e;
+    for (std::size_t k = b; k < e && literal; ++k) {
+        const TTokenKind kind = index.KindOf(k);
+        literal = kind == TTokenKind::String || (kind == TTokenKind::Character && e == b + 1);
+    }
+    if (literal) {
+        bool ended = false;
+        for (std::size_t k = b; k < e && !ended; ++k) {
+            for (const auto& c : StringLiteralBytes(index.Text(k))) {
+                // A zero byte ends a string; as a character it is code 0.
+                ended = index.KindOf(k) == TTokenKind::String && c.Value == 0;
+                if (ended)
+                    break;
+                codes.push_back(static_cast<int>(c.Value & 0xFF));
+            }
+        }
+        if (method == "println") {
+            codes.push_back('\r');
+            codes.push_back('\n');
+        }
+        return codes;
+    }
+    if (method != "write")
+        return std::nullopt;
+    const auto value = index.Value(b, e);
+    if (!value)
+        return std::nullopt;
+    return std::vector<int>{static_cast<int>(*value & 0xFF)};
+}
+
+namespace {
+
+// Whether a method of a display leaves its cells and the way the cursor moves alone, or is one the calls
+// are read for.
+bool KnownMethod(std::string_view method) {
+    static constexpr std::array<std::string_view, 20> kKnown{
+        "print",       "println",      "write",  "setCursor",   "home",  "clear",   "backlight",
+        "noBacklight", "setBacklight", "cursor", "noCursor",    "blink", "noBlink", "display",
+        "noDisplay",   "on",           "off",    "setContrast", "begin", "init"};
+    if (IsCreateMethod(method) || std::find(kKnown.begin(), kKnown.end(), method) != kKnown.end())
+        return true;
+    for (const auto& library : LcdLibraries()) {
+        if (std::find(library.StartMethods.begin(), library.StartMethods.end(), method) !=
+            library.StartMethods.end())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The names called with a method the rule does not follow (command, printf, autoscroll, scrolling,
+// rightToLeft ...): what is on those displays, and where the cursor is, is not known here.
+std::set<std::string_view> Unfollowed(const TSketchIndex& index) {
+    std::set<std::string_view> names;
+    for (std::size_t k = 3; k < index.Size(); ++k) {
+        if (index.Is(k, "(") && index.IsIdentifier(k - 1) &&
+            (index.Is(k - 2, ".") || index.Is(k - 2, "->")) && index.IsIdentifier(k - 3) &&
+            !KnownMethod(index.Text(k - 1)))
+            names.insert(index.Text(k - 3));
+    }
     return names;
 }

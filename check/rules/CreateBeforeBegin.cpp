@@ -1,11 +1,14 @@
 // create-before-begin: createChar before the display is started, on a library whose constructor does not
 // reach the controller (the I2C ones have no bus before begin()/init()). Arduino's LiquidCrystal starts
 // the controller in its constructor, and a later begin() keeps character RAM: no mistake there. The calls
-// are read in the order the program reaches them (setup(), then loop(), through the sketch's own
-// functions).
+// are read in the order the program reaches them (the constructors of the sketch's global objects, setup(),
+// then loop(), through the sketch's own functions and constructors), and each is judged where it is
+// reached: a helper that loads and then starts, called from setup(), is judged as part of setup(). The
+// finding stands at the createChar and names every path of calls that reaches it.
 #include "check/rules/CallFacts.h"
 
 #include <map>
+#include <set>
 
 namespace {
 void Run(const TSketchIndex& index, TReport& report);
@@ -45,57 +48,52 @@ bool ConstructorDoesNotStart(const TLcdLibraryInfo& library) {
     return !library.ConstructorStarts;
 }
 
-// Where an event is reported: at the call of the sketch's own function that leads to it, else at itself.
-std::size_t Place(const TEvent& event) {
-    return event.Via.empty() ? event.Call->Receiver : event.Via.front()->Method;
-}
-
-std::string StartText(const TSketchIndex& index, const TEvent& event) {
-    if (!event.Via.empty())
-        return std::string(index.Text(event.Via.front()->Method)) + "()";
-    return index.CallText(*event.Call) + "()";
-}
-
 void Run(const TSketchIndex& index, TReport& report) {
     for (const auto& run : index.Runs()) {
         // The first start of each display in this run.
-        std::map<std::string_view, const TEvent*> start;
+        std::map<const TDisplay*, const TEvent*> start;
         for (const auto& event : run.Events) {
             if (event.Kind == TEventKind::Start)
-                start.try_emplace(index.Text(event.Call->Receiver), &event);
+                start.try_emplace(index.DisplayOf(*event.Call), &event);
         }
-        std::map<std::string_view, bool> startedYet;
+        std::set<const TDisplay*> started;
         for (const auto& event : run.Events) {
-            const std::string_view object = index.Text(event.Call->Receiver);
+            const TDisplay* display = index.DisplayOf(*event.Call);
             if (event.Kind == TEventKind::Start) {
-                startedYet[object] = true;
+                started.insert(display);
                 continue;
             }
-            const auto first = start.find(object);
-            if (event.Kind != TEventKind::Create || startedYet[object] || first == start.end())
+            const auto first = start.find(display);
+            if (event.Kind != TEventKind::Create || started.contains(display) || first == start.end())
                 continue;
             const TEvent& begin = *first->second;
-            // A helper that both loads and starts is judged inside itself.
-            if (!event.Via.empty() && !begin.Via.empty() && event.Via.front() == begin.Via.front())
-                continue;
-            const TDisplay& display = *index.DisplayOf(*event.Call);
-            const std::string beginText = StartText(index, begin);
-            const std::string message =
-                (event.Via.empty()
-                     ? index.CallText(*event.Call)
-                     : std::string(index.Text(event.Via.front()->Method)) + "() loads characters into '" +
-                           std::string(object) + "' (createChar on " +
-                           index.Where(event.Call->Receiver, Place(event)) + ")") +
-                " before " + beginText + " on " + index.Where(Place(begin), Place(event)) +
-                ": the display is not started yet and the character" + (event.Via.empty() ? " is" : "s are") +
-                " lost";
+            const TCall& create = *event.Call;
+            // Where the two paths part: the function both run in, and the call on each side of it.
+            std::size_t common = 0;
+            while (common < event.Via.size() && common < begin.Via.size() &&
+                   event.Via[common] == begin.Via[common])
+                ++common;
+            const TCall& loads = common < event.Via.size() ? *event.Via[common] : create;
+            const TCall& starts = common < begin.Via.size() ? *begin.Via[common] : *begin.Call;
+            const std::string startText = index.CallText(*begin.Call) + "()";
+            const std::string beginText =
+                startText + (&starts == begin.Call
+                                 ? " on " + index.Where(begin.Call->Receiver, create.Receiver)
+                                 : " in " + CallName(index, starts) + " on " +
+                                       index.Where(starts.Method, create.Receiver));
+            const std::string in =
+                common == 0
+                    ? (event.Via.empty() && begin.Via.empty() ? "" : " in " + std::string(run.Root) + "()")
+                    : " in " + std::string(index.Text(event.Via[common - 1]->Method)) + "()";
             const std::string fix =
-                "call " +
-                (event.Via.empty() ? index.CallText(*event.Call)
-                                   : std::string(index.Text(event.Via.front()->Method)) + "()") +
-                " after " + beginText;
-            ReportIf(report, display, ConstructorDoesNotStart, &kRuleCreateBeforeBegin, Place(event), message,
-                     fix);
+                loads.Construction ? "load the characters in a method that runs after " + startText +
+                                         ", not in the constructor"
+                                   : "call " + CallName(index, loads) + " after " +
+                                         (&starts == begin.Call ? startText : CallName(index, starts)) + in;
+            ReportIf(report, *display, ConstructorDoesNotStart, &kRuleCreateBeforeBegin, create.Receiver,
+                     index.CallText(create) + " before " + beginText +
+                         ": the display is not started yet and the character is lost",
+                     fix, PathText(index, run, event, create.Receiver));
         }
     }
 }

@@ -87,7 +87,8 @@ void Run(const TSketchIndex& index, TReport& report) {
                          " without setCursor, home or clear: it goes into character memory and corrupts the "
                          "characters",
                      "call " + name + ".setCursor(col, row), " + name + ".home() or " + name +
-                         ".clear() after the last createChar");
+                         ".clear() after the last createChar",
+                     PathText(index, run, event, event.Call->Receiver));
             s.Create = nullptr;
         }
         if (run.Root == "setup")

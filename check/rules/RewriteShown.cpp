@@ -65,9 +65,6 @@ namespace {
 // A cell as column and row, the column within the 40 addresses of a line.
 using TCell = std::pair<int, int>;
 constexpr int kLineLength = 40;
-// Codes 0-15 show the 8 slots, k and k + 8 alike (HD44780U data sheet, the table of character codes and
-// CGRAM addresses: bit 3 of the code is not read).
-constexpr int kSlotCodes = 16;
 
 // Where the next character goes: at Column, or, after a print of a length not known here, at Column or
 // further along the row.
@@ -106,6 +103,7 @@ struct TPending {
     std::string Glyph;
     std::string OldGlyph;
     const TEvent* Create;
+    const TRun* Run;                     // the run that reached the createChar
     std::map<TCell, const TCall*> Cells; // each with the write that showed the old character there
 };
 
@@ -125,111 +123,8 @@ struct TScreen {
     }
 };
 
-// The calls the program surely reaches each time their function runs: no if, else, case, loop or lambda
-// around them in their function (every brace around them opens a plain block, after ; { or }), and
-// nothing in front of them in their statement. One pass over each function.
-std::unordered_set<std::size_t> SureCalls(const TSketchIndex& index) {
-    std::unordered_set<std::size_t> sure;
-    for (const auto& function : index.Functions()) {
-        auto statementStart = [&](std::size_t before) {
-            return before == function.Open || index.Is(before, ";") || index.Is(before, "{") ||
-                   index.Is(before, "}");
-        };
-        std::vector<bool> guarded; // for each brace open here
-        std::size_t guards = 0;
-        auto call = function.Calls.begin();
-        for (std::size_t k = function.Open + 1; k < function.Close && call != function.Calls.end(); ++k) {
-            while (call != function.Calls.end() && call->Receiver < k)
-                ++call;
-            if (call != function.Calls.end() && call->Receiver == k && guards == 0 && statementStart(k - 1))
-                sure.insert(k);
-            if (index.Is(k, "{")) {
-                guarded.push_back(!statementStart(k - 1));
-                guards += guarded.back() ? 1 : 0;
-            } else if (index.Is(k, "}") && !guarded.empty()) {
-                guards -= guarded.back() ? 1 : 0;
-                guarded.pop_back();
-            }
-        }
-    }
-    return sure;
-}
-
-// The codes a print, println or write puts on the display, where the call shows them; nullopt where the
-// number of characters is not known.
-std::optional<std::vector<int>> Codes(const TSketchIndex& index, const TCall& call) {
-    const std::string_view method = index.Text(call.Method);
-    if (call.Args.size() != 1)
-        return std::nullopt;
-    auto [b, e] = call.Args[0];
-    if (e - b >= 3 && (index.Text(b) == "F" || index.Text(b) == "PSTR") && index.Is(b + 1, "(") &&
-        index.Match(b + 1) == e - 1) {
-        b += 2;
-        e -= 1;
-    }
-    std::vector<int> codes;
-    bool literal = b < e;
-    for (std::size_t k = b; k < e && literal; ++k) {
-        const TTokenKind kind = index.KindOf(k);
-        literal = kind == TTokenKind::String || (kind == TTokenKind::Character && e == b + 1);
-    }
-    if (literal) {
-        bool ended = false;
-        for (std::size_t k = b; k < e && !ended; ++k) {
-            for (const auto& c : StringLiteralBytes(index.Text(k))) {
-                // A zero byte ends a string; as a character it is code 0.
-                ended = index.KindOf(k) == TTokenKind::String && c.Value == 0;
-                if (ended)
-                    break;
-                codes.push_back(static_cast<int>(c.Value & 0xFF));
-            }
-        }
-        if (method == "println") {
-            codes.push_back('\r');
-            codes.push_back('\n');
-        }
-        return codes;
-    }
-    if (method != "write")
-        return std::nullopt;
-    const auto value = index.Value(b, e);
-    if (!value)
-        return std::nullopt;
-    return std::vector<int>{static_cast<int>(*value & 0xFF)};
-}
-
 std::string CellText(TCell cell) {
     return "column " + std::to_string(cell.first) + ", row " + std::to_string(cell.second);
-}
-
-// Whether a method of a display leaves its cells and the way the cursor moves alone, or is one the calls
-// are read for.
-bool KnownMethod(std::string_view method) {
-    static constexpr std::array<std::string_view, 20> kKnown{
-        "print",       "println",      "write",  "setCursor",   "home",  "clear",   "backlight",
-        "noBacklight", "setBacklight", "cursor", "noCursor",    "blink", "noBlink", "display",
-        "noDisplay",   "on",           "off",    "setContrast", "begin", "init"};
-    if (IsCreateMethod(method) || std::find(kKnown.begin(), kKnown.end(), method) != kKnown.end())
-        return true;
-    for (const auto& library : LcdLibraries()) {
-        if (std::find(library.StartMethods.begin(), library.StartMethods.end(), method) !=
-            library.StartMethods.end())
-            return true;
-    }
-    return false;
-}
-
-// The names called with a method the rule does not follow (command, printf, autoscroll, scrolling,
-// rightToLeft ...): what is on those displays, and where the cursor is, is not known here.
-std::set<std::string_view> Unfollowed(const TSketchIndex& index) {
-    std::set<std::string_view> names;
-    for (std::size_t k = 3; k < index.Size(); ++k) {
-        if (index.Is(k, "(") && index.IsIdentifier(k - 1) &&
-            (index.Is(k - 2, ".") || index.Is(k - 2, "->")) && index.IsIdentifier(k - 3) &&
-            !KnownMethod(index.Text(k - 1)))
-            names.insert(index.Text(k - 3));
-    }
-    return names;
 }
 
 class TRewrites {
@@ -238,6 +133,7 @@ public:
         : index_(index), report_(report), unfollowed_(Unfollowed(index)), sure_(SureCalls(index)) {}
 
     void Follow(const TRun& run) {
+        run_ = &run;
         for (const auto& event : run.Events)
             Step(event);
     }
@@ -329,7 +225,7 @@ private:
             return;
         }
         if (changes && held != screen.Glyphs.end()) {
-            TPending pending{glyph, held->second.Text, &event, {}};
+            TPending pending{glyph, held->second.Text, &event, run_, {}};
             for (const auto& [cell, shown] : screen.Cells) {
                 if (shown.Slot == *slot)
                     pending.Cells.emplace(cell, shown.Write);
@@ -356,7 +252,7 @@ private:
 
     void Print(TScreen& screen, const TEvent& event, bool sure) {
         const TCall& call = *event.Call;
-        const auto codes = Codes(index_, call);
+        const auto codes = PrintedCodes(index_, call);
         if (!screen.Cursor) {
             // It may land on any cell.
             screen.Cells.clear();
@@ -411,17 +307,18 @@ private:
                 continue;
             const TCall& create = *pending.Create->Call;
             const std::string slotText = RangeText(index_, create.Args[0]);
-            report_.Warn(&kRuleRewriteShown, create.Receiver,
-                         index_.CallText(create) + " loads '" + pending.Glyph + "' into slot " + slotText +
-                             Through(index_, *pending.Create) + " while the cell at " + CellText(old) +
-                             " still shows '" + pending.OldGlyph + "' from it (" + index_.CallText(*by) +
-                             " on " + index_.Where(by->Receiver, create.Receiver) +
-                             "): that cell turns into '" + pending.Glyph + "' too, as " +
-                             index_.CallText(write) + " on " + index_.Where(write.Receiver, create.Receiver) +
-                             " shows it at " + CellText(cell),
-                         "clear the display or overwrite that cell before loading slot " + slotText +
-                             " again, or give '" + pending.Glyph +
-                             "' its own slot and load every character before showing any");
+            report_.WarnVia(&kRuleRewriteShown, create.Receiver,
+                            index_.CallText(create) + " loads '" + pending.Glyph + "' into slot " + slotText +
+                                " while the cell at " + CellText(old) + " still shows '" + pending.OldGlyph +
+                                "' from it (" + index_.CallText(*by) + " on " +
+                                index_.Where(by->Receiver, create.Receiver) + "): that cell turns into '" +
+                                pending.Glyph + "' too, as " + index_.CallText(write) + " on " +
+                                index_.Where(write.Receiver, create.Receiver) + " shows it at " +
+                                CellText(cell),
+                            "clear the display or overwrite that cell before loading slot " + slotText +
+                                " again, or give '" + pending.Glyph +
+                                "' its own slot and load every character before showing any",
+                            PathText(index_, *pending.Run, *pending.Create, create.Receiver));
             screen.Pending.erase(it);
             return;
         }
@@ -432,6 +329,7 @@ private:
     std::set<std::string_view> unfollowed_;
     std::unordered_set<std::size_t> sure_;
     std::map<std::string_view, TScreen> screens_;
+    const TRun* run_ = nullptr;
 };
 
 void Run(const TSketchIndex& index, TReport& report) {

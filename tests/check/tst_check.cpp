@@ -175,11 +175,32 @@ void TestCheck::rules_data() {
         << lc + "void f() { lcd.print(\"\\x00C\"); lcd.print(\"\\x01\" \"Fan\"); lcd.print(\"\\x0C\"); "
                 "lcd.print(F(\"ab\\x01Fa\")); }\n"
         << QStringList{"3:23 hex-escape", "3:91 hex-escape"};
-    QTest::newRow("hex escape of many digits")
-        << lc + "void f() { lcd.print(\"\\x00000000000000000041\"); }\n"
-        << QStringList{"3:23 hex-escape"};
+    // The escape takes every digit: a mistake when the value does not fit a char, or when the digits are
+    // not a byte zero-padded to an even width (the odd third digit was meant as text).
+    QTest::newRow("hex escapes: padding and range")
+        << lc + "void f() "
+                "{\nlcd.print(\"\\x0001THR\");\nlcd.print(\"\\x0001CFG\");\nlcd.print(\"\\x01Fan\");\n"
+                "lcd.print(\"\\x000C\");\nlcd.print(\"\\x0A5\");\nlcd.print(\"\\x00000000000000000041\");\n"
+                "lcd.print(\"\\x10000000000000000041\");\n}\n"
+        << QStringList{"5:12 hex-escape", "6:12 hex-escape", "8:12 hex-escape", "10:12 hex-escape"};
+    // Strings that reach a display: one declared in another file, through the sketch's own functions.
+    QTest::newRow("strings on a display declared elsewhere")
+        << QByteArray(
+               "File log;\nvoid f() { lcd.print(\"\\009\"); Serial.print(\"a\\0b\"); log.print(\"\\0\"); }\n")
+        << QStringList{"2:23 nul-in-string"};
+    QTest::newRow("strings inside a printed expression")
+        << lc + "void f() { lcd.print(on ? \"\\x01Fan\" : \"off\");\nlcd.print(String(\"\\009\") + n);\n"
+                "lcd.print(strcmp(s, \"\\x00C\") == 0); lcd.print(names[\"\\x00C\"[0]]); }\n"
+        << QStringList{"3:28 hex-escape", "4:19 nul-in-string"};
+    QTest::newRow("strings through the sketch's own functions")
+        << lc +
+               "String fix(const char* s) { return String(s); }\nvoid show(int n, const char* text = \"\") { "
+               "lcd.print(text); }\nvoid note(const char* s) { Serial.print(s); }\n"
+               "void f() { lcd.print(fix(\"\\x0001CFG\")); show(1, \"\\x01Fan\"); note(\"\\x00C\"); }\n"
+        << QStringList{"6:27 hex-escape", "6:50 hex-escape"};
 
-    // Slots are kept to their low 3 bits: 8 is slot 0. A clash is two characters in one slot unseen.
+    // Slots are kept to their low 3 bits: 8 is slot 0. A clash is a replaced character's code written
+    // afterwards, or the same slot number loaded again before its first character was shown.
     QTest::newRow("slot 8 alone") << lcs + "void f() { lcd.createChar(8, a); lcd.home(); lcd.write(8); }\n"
                                   << QStringList{};
     QTest::newRow("slot 9 over slot 1")
@@ -194,14 +215,55 @@ void TestCheck::rules_data() {
         << QStringList{};
     QTest::newRow("slot literals past 64 bits")
         << lcs + "void f() { lcd.createChar(7, a);\nlcd.createChar(0xFFFFFFFFFFFFFFFF, b);\n"
-                 "lcd.createChar(0x7fffffffffffffff, c); }\n"
+                 "lcd.createChar(0x7fffffffffffffff, c); lcd.home(); lcd.write(7); }\n"
         << QStringList{"5:16 slot-clash", "6:16 slot-clash"};
-    QTest::newRow("slot constants") << lcs + "#define SLOT 9\nconst int kFirst = 1;\nvoid f() { "
-                                             "lcd.createChar(kFirst, x);\nlcd.createChar(SLOT, y); }\n"
+    QTest::newRow("slot constants") << lcs +
+                                           "#define SLOT 9\nconst int kFirst = 1;\nvoid f() { "
+                                           "lcd.createChar(kFirst, x);\nlcd.createChar(SLOT, y); lcd.home(); "
+                                           "lcd.write(kFirst); }\n"
                                     << QStringList{"7:16 slot-clash"};
     QTest::newRow("loop up to 8 inclusive")
-        << lcs + "void f() { for (byte i = 0; i <= 8; ++i) lcd.createChar(i, g[i]); }\n"
+        << lcs + "void f() { for (byte i = 0; i <= 8; ++i) lcd.createChar(i, g[i]); lcd.home(); "
+                 "lcd.write(byte(0)); }\n"
         << QStringList{"4:42 slot-clash"};
+    const QByteArray nine =
+        lc + "void setup() { lcd.begin(16, 2); for (int i = 0; i < 9; i++) lcd.createChar(i, g[i]); }\n";
+    QTest::newRow("nine loaded, the ninth shown as code 8")
+        << nine + "void loop() { lcd.setCursor(0, 0); lcd.write(8); lcd.write(1); lcd.print(\"\\x07\"); }\n"
+        << QStringList{};
+    QTest::newRow("nine loaded, the first one's code written in loop()")
+        << nine + "void loop() { lcd.setCursor(0, 0); lcd.write(8); lcd.print(\"a\\x08\"); "
+                  "lcd.write(byte(0)); }\n"
+        << QStringList{"3:62 slot-clash"};
+    QTest::newRow("one slot number loaded again, unseen")
+        << lcs + "void f() { lcd.createChar(6, one); lcd.clear();\nlcd.createChar(6, blank); lcd.home(); "
+                 "lcd.write(6); }\n"
+        << QStringList{"5:16 slot-clash"};
+    QTest::newRow("one slot number loaded by a global object, then in setup()")
+        << lc + "struct Digits { Digits() { lcd.createChar(6, flippedOne); } };\nDigits digits;\n"
+                "void setup() { lcd.begin(16, 2);\nlcd.createChar(6, blank); lcd.home(); lcd.write(6); }\n"
+        << QStringList{"3:28 unknown-library (note)", "6:16 slot-clash"};
+    QTest::newRow("one slot number loaded in setup(), then in loop()")
+        << lc + "void setup() { lcd.begin(16, 2); lcd.createChar(0, full); }\n"
+                "void loop() { lcd.createChar(0, level); lcd.home(); lcd.write(byte(0)); }\n"
+        << QStringList{};
+    QTest::newRow("one slot number loaded again, maybe shown or maybe not loaded")
+        << lcs + "void f() { lcd.createChar(6, a); lcd.home(); lcd.print(text); lcd.createChar(6, b); }\n"
+                 "void g() { lcd.createChar(5, a); if (ready) { lcd.createChar(5, b); } }\n"
+                 "void h() { lcd.createChar(4, a); for (int i = 0; i < n; i++) lcd.createChar(4, b); }\n"
+        << QStringList{};
+    // The same pattern is no clash, however it is written; known rows that differ are.
+    const QByteArray rows = lcs + "byte a[8] = {1, 2, 3};\nbyte b[] = {1, 2, 3, 0, 0, 0, 0, 0};\n"
+                                  "byte c[8] = {1, 2, 4};\nbyte t[2][8] = {{1, 2, 3}, {1, 2, 4}};\n";
+    QTest::newRow("the same rows in another array")
+        << rows +
+               "void f() { lcd.createChar(0, a); lcd.createChar(8, b); lcd.createChar(8, t[0]); "
+               "lcd.createChar(1, c);\nlcd.createChar(1, t[1]); lcd.createChar(6, a); lcd.createChar(6, b); "
+               "lcd.home(); lcd.write(byte(0)); lcd.write(6); }\n"
+        << QStringList{};
+    QTest::newRow("other rows in the same slot number")
+        << rows + "void f() { lcd.createChar(6, a);\nlcd.createChar(6, c); lcd.home(); lcd.write(6); }\n"
+        << QStringList{"9:16 slot-clash"};
     QTest::newRow("the same slots in two functions")
         << lcs + "void f() { for (int i = 0; i < 8; i++) lcd.createChar(i, a[i]); }\n"
                  "void g() { for (int i = 0; i < 8; i++) lcd.createChar(i, b[i]); }\n"
@@ -219,7 +281,8 @@ void TestCheck::rules_data() {
         << clamps + "void f() { lcd.createChar(1, a);\nlcd.createChar(9, b); lcd.home(); lcd.write(1); }\n"
         << QStringList{};
     QTest::newRow("clamped: a loop of 8 slots from 5")
-        << clamps + "void f() { for (byte i = 5; i < 13; ++i) lcd.createChar(i, g[i]); }\n"
+        << clamps + "void f() { for (byte i = 5; i < 13; ++i) lcd.createChar(i, g[i]); lcd.home(); "
+                    "lcd.write(7); }\n"
         << QStringList{"4:42 slot-clash"};
     QTest::newRow("clamped or masked: which slot 9 is cannot be told")
         << QByteArray("#include <LiquidCrystal_I2C.h>\nextern LiquidCrystal_I2C lcd;\nvoid start() { "
@@ -261,11 +324,38 @@ void TestCheck::rules_data() {
     QTest::newRow("helpers: load, then start")
         << i2c + "void start() { lcd.init(); }\nvoid load() { lcd.createChar(0, a); }\n"
                  "void setup() { load(); start(); lcd.home(); }\n"
-        << QStringList{"5:16 create-before-begin"};
+        << QStringList{"4:15 create-before-begin"};
     QTest::newRow("a helper two levels down")
         << i2c + "void load() { lcd.createChar(0, a); }\nvoid prepare() { load(); }\n"
                  "void setup() { prepare(); lcd.init(); }\n"
-        << QStringList{"5:16 create-before-begin"};
+        << QStringList{"3:15 create-before-begin"};
+    // A helper is judged where it is called: one that loads and then starts, called from setup().
+    QTest::newRow("a helper that loads, then starts")
+        << pcf + "void initDisplay() { lcd.createChar(0, a); lcd.begin(16, 2); }\n"
+                 "void setup() { initDisplay(); lcd.home(); }\n"
+        << QStringList{"3:22 create-before-begin"};
+    QTest::newRow("a helper that loads, then starts, on a library not told")
+        << lc + "void initDisplay() { lcd.createChar(0, a); lcd.begin(16, 2); }\n"
+                "void setup() { initDisplay(); lcd.home(); }\n"
+        << QStringList{"3:22 unknown-library (note)"};
+    // Constructors of the sketch's own classes: a global object's runs before setup().
+    QTest::newRow("a global object's constructor loads")
+        << pcf + "struct Icons { Icons() { lcd.createChar(0, a); } };\nIcons icons;\n"
+                 "void setup() { lcd.begin(16, 2); }\n"
+        << QStringList{"3:26 create-before-begin"};
+    QTest::newRow("a constructor with member initialisers, called in setup")
+        << pcf + "class Icons { public: Icons(int n); int count_, first_; };\n"
+                 "Icons::Icons(int n) : count_(n), first_{0} { lcd.createChar(0, a); }\n"
+                 "void setup() { Icons icons(3); lcd.begin(16, 2); }\n"
+        << QStringList{"4:46 create-before-begin"};
+    QTest::newRow("constructed after begin")
+        << pcf + "struct Icons { Icons() { lcd.createChar(0, a); } };\n"
+                 "void setup() { lcd.begin(16, 2); Icons icons; lcd.home(); }\n"
+        << QStringList{};
+    QTest::newRow("no object: a declaration of a function, an extern object")
+        << pcf + "struct Icons { Icons() { lcd.createChar(0, a); } };\nIcons make(int n);\n"
+                 "extern Icons icons;\nvoid setup() { lcd.begin(16, 2); }\n"
+        << QStringList{};
     QTest::newRow("never started") << i2c + "void setup() { lcd.createChar(0, a); lcd.home(); }\n"
                                    << QStringList{"3:16 never-started"};
     QTest::newRow("started by its constructor, maybe")

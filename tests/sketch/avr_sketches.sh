@@ -24,7 +24,10 @@
 #                                              setCursor() must be caught, text printed after clear() must
 #                                              land on the display, a sketch --text line must fill
 #                                              display RAM with its codes, and lines in Polish, German,
-#                                              Russian and Greek load their letters into character RAM
+#                                              Russian and Greek load their letters into character RAM;
+#                                              for LiquidCrystal_PCF8574: a sketch that never starts the
+#                                              display shows nothing, and a helper that loads a character
+#                                              before begin() loses that one, where check reports it
 #
 # WORK holds the compiled core (shared between the tests, built once under a lock) and each test's files.
 # Exits 77 (skipped) with the missing package named when a tool is not installed.
@@ -297,6 +300,24 @@ simulate)
       echo "on the controller at power-on, nothing lands: $name"
     else
       fail "$name: the characters landed on a display that nothing started"
+    fi
+    # A helper that loads a character and only then starts the display, called from setup(): the
+    # character sent before begin() does not land, and check reports it at that createChar.
+    name=helper-loads-before-begin
+    sed -e 's/^  lcd.begin(16, 2);$/  initDisplay();/' -e '/^  lcd.createChar(0, heart);$/d' \
+      -e 's/^void setup() {$/void initDisplay() {\n  lcd.createChar(0, heart);\n  lcd.begin(16, 2);\n}\n\nvoid setup() {/' \
+      "$dir/$library-plain-8.ino" >"$dir/$name.ino"
+    if ! grep -q '^  initDisplay();$' "$dir/$name.ino" || grep -q '^  lcd.createChar(0, heart);$' <(sed -n '/^void setup/,$p' "$dir/$name.ino"); then
+      fail "$name: the change did not apply"
+    elif [[ $("$cli" check "$dir/$name.ino" 2>&1 || true) != *"$name.ino:21:3: warning: "*"[create-before-begin]"* ]]; then
+      fail "$name: check does not report the createChar before begin()"
+    elif compile_sketch "$dir/$name.ino" "$dir/$name.o" &&
+      avr-gcc "${linkflags[@]}" "$dir/$name.o" "$dir/driver.o" "$core" -lm -o "$dir/$name.elf" &&
+      ! "$lcd_sim" "${wiring[@]}" "$dir/$name.elf" 2 8 "$cgram" 0001020304050607 >"$dir/$name.sim.log" 2>&1 &&
+      grep -q '(code 0, row' "$dir/$name.sim.log" && ! grep -q '(code [1-7], row' "$dir/$name.sim.log"; then
+      echo "on the simulated controller, the helper's character is lost, as check says: $name"
+    else
+      fail "$name: not the character loaded before begin() alone is lost"
     fi
   fi
   if [[ $library == liquidcrystal ]]; then

@@ -26,5 +26,6 @@ void setup() {
 void loop() {
   int level = map(analogRead(A0), 0, 1023, 0, 7);
   lcd.setCursor(0, 1);
+  lcd.write(byte(0)); // the floor mark at the left edge
   lcd.write(byte(level));
 }
