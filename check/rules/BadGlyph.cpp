@@ -7,6 +7,7 @@
 // drawn: a warning.
 #include "check/rules/CallFacts.h"
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -111,6 +112,15 @@ std::string DrawnWider(const TSketchIndex& index, std::size_t token, long long v
 
 void Run(const TSketchIndex& index, TReport& report) {
     std::set<std::pair<const TArray*, int>> reported; // once per array and problem
+    // A name declared with other values elsewhere (the branches of an #if, one per board): which of them
+    // the build takes cannot be told here, so no glyph of that name is judged.
+    std::map<std::string_view, const TArray*> first;
+    std::set<std::string_view> ambiguous;
+    for (const TArray* array : index.AllArrays()) {
+        const auto [it, inserted] = first.try_emplace(array->Name, array);
+        if (!inserted && (it->second->Rows != array->Rows || it->second->Size != array->Size))
+            ambiguous.insert(array->Name);
+    }
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
             // A display class's own code loads with a plain createChar(slot, rows).
@@ -119,7 +129,8 @@ void Run(const TSketchIndex& index, TReport& report) {
             if (!index.IsCreate(call) && !selfCall)
                 continue;
             const auto glyph = GlyphArgument(index, call);
-            if (!glyph || glyph->Flat || glyph->Array->Written || glyph->Array->Rows.empty())
+            if (!glyph || glyph->Flat || glyph->Array->Written || glyph->Array->Rows.empty() ||
+                ambiguous.contains(glyph->Array->Name))
                 continue;
             const TArray& array = *glyph->Array;
             const std::string declared =

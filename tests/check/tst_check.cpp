@@ -576,6 +576,11 @@ void TestCheck::rules_data() {
                  "0};\n"
                  "void f() { lcd.createChar(0, a); lcd.createChar(1, b); lcd.clear(); }\n"
         << QStringList{"7:30 bad-glyph (note)", "7:52 bad-glyph (note)"};
+    QTest::newRow("bad glyph: one name, other values in another branch of an #if")
+        << lcs + "#if defined(USE_OLED)\nconst byte wifi[8] = {0, 56, 68, 130, 0, 0, 0, 0};\n#else\n"
+                 "const byte wifi[] = {0, 14, 17, 4, 10, 0, 4};\n#endif\n"
+                 "void f() { lcd.createChar(0, (byte*)wifi); lcd.clear(); }\n"
+        << QStringList{};
     QTest::newRow("bad glyph: a display class's own code, its array declared in the function")
         << QByteArray("void Panel::begin() {\n  uint8_t down[8] = {0, 0, 0, 0, 0x22, // 0100010\n"
                       "    0x14, 0x08, 0};\n  createChar(1, down);\n}\n"
