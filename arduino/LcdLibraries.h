@@ -90,6 +90,9 @@ struct TLcdLibraryInfo {
     // takes an enumeration, to which a number does not convert.
     bool NumberFirstArgument = true;
     std::span<const std::string_view> StartMethods;
+    // The numbers of arguments begin() takes (its defaults counted): a call with another number does not
+    // compile on this library. Empty where it is not read, which rules nothing out.
+    std::span<const int> BeginArguments{};
     std::span<const std::string_view> OwnMethods{};
     // Names (constants, enumerators) that only this variant's header declares, as a sketch writes them.
     std::span<const std::string_view> OwnNames{};

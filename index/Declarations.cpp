@@ -72,6 +72,7 @@ void TSketchIndex::ReadObject(std::size_t type) {
     if (!(Is(name + 1, "(") || Is(name + 1, ";") || Is(name + 1, "=") || Is(name + 1, "{") ||
           Is(name + 1, ",") || Is(name + 1, ")") || Is(name + 1, "[")))
         return;
+    declarations_.emplace_back(static_cast<std::uint32_t>(type), static_cast<std::uint32_t>(name));
     const std::string resolved = ResolveAlias(typeName);
     int arguments = -1;
     bool numberFirst = false;

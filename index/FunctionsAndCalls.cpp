@@ -18,10 +18,29 @@ void TSketchIndex::FindFunctions() {
         while (j > 0 && IsIdentifier(j - 1) &&
                IsOneOf(Text(j - 1), {"const", "override", "final", "noexcept", "volatile", "mutable"}))
             --j;
-        if (j == 0 || !Is(j - 1, ")"))
+        if (j == 0 || !(Is(j - 1, ")") || Is(j - 1, "}")))
             continue;
-        const std::size_t paren = Match(j - 1);
+        std::size_t paren = Match(j - 1);
+        // A constructor's initialisers, ": lcd_(lcd), rows_{2}", stand between its parameters and its body.
+        bool initialisers = false;
+        for (std::size_t k = paren, steps = 0;
+             k >= 3 && k < toks_.size() && IsIdentifier(k - 1) && steps < 64; ++steps) {
+            const std::size_t before = k - 2;
+            if (Is(before, ",") && (Is(before - 1, ")") || Is(before - 1, "}")) &&
+                Match(before - 1) < toks_.size()) {
+                k = Match(before - 1);
+            } else if (Is(before, ":") && Is(before - 1, ")") && Match(before - 1) < toks_.size()) {
+                paren = Match(before - 1);
+                initialisers = true;
+                break;
+            } else {
+                break;
+            }
+        }
+        if (Is(j - 1, "}") && !initialisers)
+            continue;
         TFunction function;
+        function.Parameters = paren;
         if (paren > 0 && paren < toks_.size() && IsIdentifier(paren - 1))
             function.Name = Text(paren - 1);
         if (IsOneOf(function.Name, {"if", "while", "for", "switch", "catch"}))

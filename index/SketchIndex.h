@@ -66,6 +66,7 @@ struct TCall {
 
 struct TFunction {
     std::string_view Name;
+    std::size_t Parameters = 0; // the parenthesis that opens its parameter list
     std::size_t Open = 0;
     std::size_t Close = 0;
     std::vector<TCall> Calls;
@@ -79,6 +80,12 @@ struct TDisplay {
     bool NumberFirstArgument = false; // the constructor's first argument is a number literal
     std::vector<const TLcdLibraryInfo*> Candidates;
     std::string Why; // when there is not exactly one candidate: why the library cannot be told
+    // The display objects the program defines that this name is: its own name for an object; for another
+    // name of a display, the objects the program hands it (several where it is handed several). Empty where
+    // the object is not in the program's files, or what it is handed cannot be followed.
+    std::vector<std::string> Objects;
+    // The name that stands for the display: its one object, else its own name.
+    const std::string& Object() const { return Objects.size() == 1 ? Objects.front() : Name; }
 };
 
 enum class TEventKind { Start, Create, Position, Print };
@@ -147,8 +154,9 @@ public:
     // with createChar; nullptr for any other receiver.
     const TDisplay* DisplayOf(const TCall& call) const;
     const TDisplay* Display(std::string_view name) const;
-    // Whether any start method (begin, init) is called on the object anywhere, or on another name of its
-    // class (a reference parameter, a pointer) or of no known class.
+    // Whether a start method (begin, init) is called anywhere on the display: on its object or on any name
+    // that is that object, or on a name of its class whose object cannot be told. A name whose object is
+    // not in the program counts as started: the program does not show its start, nor that there is none.
     bool StartedAnywhere(const TDisplay& display) const;
 
     // The value all of the display's candidate libraries agree on; nullopt when there is none or they
@@ -187,6 +195,9 @@ private:
     std::optional<TLoop> ReadLoop(const TFunction& function, std::size_t forToken) const;
     void MarkWrittenArrays();
     void ResolveDisplays();
+    std::vector<const TLcdLibraryInfo*> Libraries(TDisplay& display,
+                                                  const std::set<std::string_view>& methods,
+                                                  const std::set<int>& beginArguments) const;
     void Walk();
     void WalkFunction(std::size_t f, std::vector<const TCall*>& via, std::vector<TEvent>& events,
                       std::vector<bool>& active) const;
@@ -226,11 +237,15 @@ private:
     std::unordered_map<std::string, std::int64_t> constants_;
     std::unordered_map<std::string, std::string> aliases_;
     std::unordered_map<std::string, TObject> objects_;
+    // Every "Type name" the declarations hold: the type's token and the name's, in the order of the files.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> declarations_;
     std::unordered_map<std::string, std::vector<TArray>> arrays_;
     std::vector<TFunction> functions_;
     std::unordered_map<std::string_view, std::size_t> functionByName_;
     std::map<std::string, TDisplay, std::less<>> displays_;
-    std::unordered_set<std::string_view> started_; // receivers of begin()/init()
+    std::unordered_set<std::string_view> started_;      // receivers of begin()/init()
+    std::set<std::string, std::less<>> startedObjects_; // display objects started under any of their names
+    std::vector<std::string_view> usedOwnNames_;        // names only some libraries' headers declare, as used
     std::vector<TRun> runs_;
     mutable std::optional<std::pair<std::string_view, std::int64_t>> bound_; // for ValueWith
 };

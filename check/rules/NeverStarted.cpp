@@ -44,11 +44,12 @@ bool ConstructorDoesNotStart(const TLcdLibraryInfo& library) {
 }
 
 void Run(const TSketchIndex& index, TReport& report) {
+    // One finding per display object, at the first createChar under any of its names.
     std::map<std::string_view, const TCall*> firstCreate;
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
-            if (index.IsCreate(call) && index.DisplayOf(call) != nullptr)
-                firstCreate.try_emplace(index.Text(call.Receiver), &call);
+            if (const TDisplay* display = index.DisplayOf(call); index.IsCreate(call) && display != nullptr)
+                firstCreate.try_emplace(display->Object(), &call);
         }
     }
     for (const auto& [object, call] : firstCreate) {
@@ -75,7 +76,7 @@ void Run(const TSketchIndex& index, TReport& report) {
             "nothing starts '" + name + "': no " + any +
                 " anywhere in the sketch, and its library does not start the display in the constructor, so "
                 "the characters never reach it",
-            "call " + any + " in setup() before " + name + ".createChar");
+            "call " + any + " in setup() before " + index.CallText(*call));
     }
 }
 
