@@ -240,7 +240,9 @@ void TSketchIndex::ResolveDisplays() {
         parameterLists.insert(function.Parameters);
 
     // What the other names are handed: arguments at calls, assignments, constructors' initialisers.
-    auto source = [&](std::size_t b, std::size_t e, TNaming& naming) {
+    // An argument of a method call on an object of no known class ("Serial.begin(9600)") may be another
+    // class's method of that name: where it is no plain name, it says nothing rather than spoil the rest.
+    auto source = [&](std::size_t b, std::size_t e, TNaming& naming, bool sure = true) {
         while (b < e) {
             if (Is(b, "&") || Is(b, "*")) {
                 ++b;
@@ -259,7 +261,7 @@ void TSketchIndex::ResolveDisplays() {
             naming.Object = true;
         else if (e == b + 1 && IsIdentifier(b))
             naming.Sources.push_back(Text(b));
-        else
+        else if (sure)
             naming.Unfollowed = true;
     };
     auto expressionEnd = [&](std::size_t b) {
@@ -280,7 +282,9 @@ void TSketchIndex::ResolveDisplays() {
         const std::string_view word = Text(i);
         // A call of a function with display parameters, or of a constructor through an object's
         // declaration ("Bar bar(&lcd);") or new.
-        if (const auto params = parametersOf.find(word); params != parametersOf.end()) {
+        const bool method = i >= 2 && (Is(i - 1, ".") || Is(i - 1, "->"));
+        const bool displayMethod = method && names.find(Text(i - 2)) != names.end();
+        if (const auto params = parametersOf.find(word); params != parametersOf.end() && !displayMethod) {
             std::size_t open = i + 1;
             if (IsIdentifier(i + 1) && (Is(i + 2, "(") || Is(i + 2, "{")))
                 open = i + 2;
@@ -290,7 +294,7 @@ void TSketchIndex::ResolveDisplays() {
                 for (const auto& parameter : params->second) {
                     if (parameter.Index < args.size())
                         source(args[parameter.Index].first, args[parameter.Index].second,
-                               namings[parameter.Name]);
+                               namings[parameter.Name], !method);
                 }
             }
         }
@@ -454,6 +458,39 @@ void TSketchIndex::ResolveDisplays() {
         if (const auto declared = objects_.find(name); declared != objects_.end())
             display.Class = declared->second.Class;
         displays_.emplace(name, std::move(display));
+    }
+
+    // Names handed to code the program does not define, another library's function or constructor
+    // ("Adapter adapter(&lcd);"), which may start the display where the program cannot see.
+    std::unordered_set<std::string_view> defined;
+    for (const auto& function : functions_)
+        defined.insert(function.Name);
+    for (std::size_t i = 1; i + 1 < toks_.size(); ++i) {
+        if (!IsIdentifier(i) || !(Is(i + 1, ")") || Is(i + 1, ",")) || names.find(Text(i)) == names.end())
+            continue;
+        const std::size_t b = Is(i - 1, "&") || Is(i - 1, "*") ? i - 1 : i;
+        if (b == 0 || !(Is(b - 1, "(") || Is(b - 1, ",")))
+            continue;
+        std::size_t open = b - 1;
+        for (std::size_t steps = 0; open > 0 && !Is(open, "(") && steps < 256; ++steps) {
+            --open;
+            if ((Is(open, ")") || Is(open, "]") || Is(open, "}")) && Match(open) < open)
+                open = Match(open);
+            else if (Is(open, ";") || Is(open, "{") || Is(open, "}"))
+                break;
+        }
+        if (!Is(open, "(") || open == 0 || !IsIdentifier(open - 1))
+            continue;
+        const std::string_view callee = Text(open - 1);
+        if (defined.contains(callee) || IsStatementKeyword(callee) ||
+            IsOneOf(callee, {"if", "while", "for", "switch"}))
+            continue;
+        // "Type object(&lcd)": the constructor of Type, defined here or not.
+        if (open >= 2 && IsIdentifier(open - 2) && !IsStatementKeyword(Text(open - 2)) &&
+            defined.contains(Text(open - 2)))
+            continue;
+        for (const auto& object : objectsByName[std::string_view(*names.find(Text(i)))])
+            startedObjects_.insert(object);
     }
 
     // The objects started under any of their names. A start on a name whose object cannot be told counts

@@ -155,8 +155,9 @@ public:
     const TDisplay* DisplayOf(const TCall& call) const;
     const TDisplay* Display(std::string_view name) const;
     // Whether a start method (begin, init) is called anywhere on the display: on its object or on any name
-    // that is that object, or on a name of its class whose object cannot be told. A name whose object is
-    // not in the program counts as started: the program does not show its start, nor that there is none.
+    // that is that object, or on a name of its class whose object cannot be told. A display handed to
+    // another library's code ("Adapter adapter(&lcd);"), and a name whose object is not in the program,
+    // count as started: the program does not show their start, nor that there is none.
     bool StartedAnywhere(const TDisplay& display) const;
 
     // The value all of the display's candidate libraries agree on; nullopt when there is none or they
@@ -243,9 +244,11 @@ private:
     std::vector<TFunction> functions_;
     std::unordered_map<std::string_view, std::size_t> functionByName_;
     std::map<std::string, TDisplay, std::less<>> displays_;
-    std::unordered_set<std::string_view> started_;      // receivers of begin()/init()
-    std::set<std::string, std::less<>> startedObjects_; // display objects started under any of their names
-    std::vector<std::string_view> usedOwnNames_;        // names only some libraries' headers declare, as used
+    std::unordered_set<std::string_view> started_; // receivers of begin()/init()
+    // Display objects started under any of their names, or handed to another library's code that may start
+    // them.
+    std::set<std::string, std::less<>> startedObjects_;
+    std::vector<std::string_view> usedOwnNames_; // names only some libraries' headers declare, as used
     std::vector<TRun> runs_;
     mutable std::optional<std::pair<std::string_view, std::int64_t>> bound_; // for ValueWith
 };

@@ -491,6 +491,10 @@ void TestCheck::rules_data() {
                     "  void show() { display->write(0); }\n};\nBar bar;\n"
                     "void setup() { lcd.begin(16, 2); bar.attach(lcd); bar.show(); }\n"
         << QStringList{"7:17 write-zero"};
+    QTest::newRow("a helper named like a library's method")
+        << i2c + "namespace ui {\nvoid print(LiquidCrystal_I2C& d) { d.createChar(0, a); d.home(); }\n}\n"
+                 "void setup() { Serial.print(9600); lcd.print(\"x\"); ui::print(lcd); }\n"
+        << QStringList{"4:36 never-started"};
     QTest::newRow("a helper's parameter handed nothing here: its display is not in the program")
         << i2c + "void load(LiquidCrystal_I2C& d) { d.createChar(0, a); d.home(); }\n"
         << QStringList{};
@@ -520,6 +524,11 @@ void TestCheck::rules_data() {
         << i2c + "void start(LiquidCrystal_I2C& d) { d.init(); }\nvoid (*starter)(LiquidCrystal_I2C&) = "
                  "start;\n"
                  "void setup() { starter(lcd); lcd.createChar(0, a); lcd.home(); }\n"
+        << QStringList{};
+
+    QTest::newRow("handed to another library's object, which may start it")
+        << i2c + "MenuAdapter adapter(&lcd);\nvoid setup() { adapter.begin(); lcd.createChar(0, a); "
+                 "lcd.home(); }\n"
         << QStringList{};
 
     // The header decides the library, not the class's name; begin()'s arguments tell variants apart.
