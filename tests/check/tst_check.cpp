@@ -56,7 +56,8 @@ class TestCheck : public QObject {
 private slots:
     void corpus_data();
     void corpus();
-    void sketchFolderIsOneProgram();
+    void programs_data();
+    void programs();
     void eachRuleSwitchesOffAlone();
     void rules_data();
     void rules();
@@ -90,22 +91,36 @@ void TestCheck::corpus() {
     QCOMPARE(Formatted(Check(source, sketch.toStdString())), expected);
 }
 
-// The files of a sketch folder are one program: the display started in one tab, characters loaded by a
-// helper of another, arrays declared in a header.
-void TestCheck::sketchFolderIsOneProgram() {
-    const QString folder = kSketches + QStringLiteral("/folders/weather/");
+// The files of one program are read together: the display started in one tab and loaded by a helper of
+// another, arrays declared in a header, a display defined in one file and used in others through extern
+// and a parameter. Each folder of folders/ is a program, its main file (named after the folder) first.
+void TestCheck::programs_data() {
+    QTest::addColumn<QString>("folder");
+    const QStringList folders =
+        QDir(kSketches + QStringLiteral("/folders")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY(!folders.isEmpty());
+    for (const auto& folder : folders)
+        QTest::newRow(folder.toUtf8().constData()) << folder;
+}
+
+void TestCheck::programs() {
+    QFETCH(QString, folder);
+    const QString path = kSketches + QStringLiteral("/folders/") + folder;
+    QStringList names = QDir(path).entryList(QDir::Files, QDir::Name);
+    if (names.removeOne(folder + QStringLiteral(".ino")))
+        names.prepend(folder + QStringLiteral(".ino"));
     std::vector<QByteArray> texts;
-    std::vector<TSketchSource> files;
-    for (const char* name : {"weather.ino", "display.ino", "icons.h"}) {
-        texts.push_back(ReadAll(folder + QLatin1String(name)));
+    for (const auto& name : names) {
+        texts.push_back(ReadAll(path + '/' + name));
         QVERIFY(!texts.back().isEmpty());
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        files.push_back(
-            {std::string("folders/weather/") + std::array{"weather.ino", "display.ino", "icons.h"}[i],
-             std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size()))});
-    QCOMPARE(Formatted(CheckSketch(files)),
-             QString::fromUtf8(ReadAll(kSketches + QStringLiteral("/folders/weather.expected"))));
+    std::vector<TSketchSource> files;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const auto& text = texts[static_cast<std::size_t>(i)];
+        files.push_back({("folders/" + folder + '/' + names[i]).toStdString(),
+                         std::string_view(text.constData(), static_cast<std::size_t>(text.size()))});
+    }
+    QCOMPARE(Formatted(CheckSketch(files)), QString::fromUtf8(ReadAll(path + QStringLiteral(".expected"))));
 }
 
 // Switching one rule off removes that rule's findings and no other.
