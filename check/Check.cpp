@@ -66,6 +66,20 @@ void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size
     (void)inserted;
 }
 
+namespace {
+
+// A class the table knows by name, from a header that is none of its libraries' (ShiftedLCD.h's
+// LiquidCrystal): declaring it otherwise is no fix.
+bool OfAnotherLibrary(const TDisplay& display) {
+    if (!display.Candidates.empty() || display.Class.empty())
+        return false;
+    const auto libraries = LcdLibraries();
+    return std::any_of(libraries.begin(), libraries.end(),
+                       [&](const TLcdLibraryInfo& library) { return HasClass(library, display.Class); });
+}
+
+} // namespace
+
 std::vector<TFinding> TReport::Take() {
     for (const auto& [key, unknown] : unknown_) {
         if (unknown.Rules.empty())
@@ -81,8 +95,9 @@ std::vector<TFinding> TReport::Take() {
              {key.first, at.Line, at.Column},
              (unknown.Why.empty() ? "'" + key.second + "': its library cannot be told" : unknown.Why) +
                  "; not checked here: " + rules,
-             display != nullptr && display->Candidates.size() > 1
-                 ? TellApart(*display)
+             display != nullptr && display->Candidates.size() > 1 ? TellApart(*display)
+             : display != nullptr && OfAnotherLibrary(*display)
+                 ? "check these by hand for the library whose header declares '" + display->Class + "'"
                  : "declare '" + key.second +
                        "' with its library's class in the sketch, or include only that library's "
                        "header"});
