@@ -311,14 +311,19 @@ void TSketchIndex::ResolveDisplays() {
         }
     }
 
-    // The objects each name is, following the names it is handed a few levels deep.
-    std::unordered_map<std::string_view, std::optional<std::set<std::string_view>>> resolved;
-    std::function<std::optional<std::set<std::string_view>>(std::string_view, std::size_t,
-                                                            std::set<std::string_view>&)>
-        objectsOf = [&](std::string_view name, std::size_t depth,
-                        std::set<std::string_view>& visiting) -> std::optional<std::set<std::string_view>> {
+    // The objects each name is, following the names it is handed a few levels deep. A result found
+    // without meeting a name already on the way, or the depth's end, is the same from anywhere: kept.
+    for (auto& [name, naming] : namings) {
+        std::sort(naming.Sources.begin(), naming.Sources.end());
+        naming.Sources.erase(std::unique(naming.Sources.begin(), naming.Sources.end()), naming.Sources.end());
+    }
+    using TObjects = std::optional<std::set<std::string_view>>;
+    std::unordered_map<std::string_view, TObjects> resolved;
+    std::set<std::string_view> visiting;
+    std::function<TObjects(std::string_view, std::size_t, bool&)> objectsOf =
+        [&](std::string_view name, std::size_t depth, bool& partial) -> TObjects {
         const auto naming = namings.find(name);
-        if (naming == namings.end() || depth > kMostAliasDepth)
+        if (naming == namings.end())
             return std::nullopt; // declared outside the program
         if (naming->second.Object)
             return std::set<std::string_view>{name};
@@ -326,12 +331,19 @@ void TSketchIndex::ResolveDisplays() {
             return std::nullopt;
         if (const auto known = resolved.find(name); known != resolved.end())
             return known->second;
-        if (!visiting.insert(name).second)
+        if (depth > kMostAliasDepth) {
+            partial = true;
+            return std::nullopt;
+        }
+        if (!visiting.insert(name).second) {
+            partial = true;
             return std::set<std::string_view>{}; // handed itself: adds nothing
+        }
         std::set<std::string_view> objects;
         bool followed = true;
+        bool mine = false;
         for (const auto from : naming->second.Sources) {
-            const auto more = objectsOf(from, depth + 1, visiting);
+            const auto more = objectsOf(from, depth + 1, mine);
             if (!more) {
                 followed = false;
                 break;
@@ -339,17 +351,18 @@ void TSketchIndex::ResolveDisplays() {
             objects.insert(more->begin(), more->end());
         }
         visiting.erase(name);
-        std::optional<std::set<std::string_view>> result;
+        TObjects result;
         if (followed)
             result = std::move(objects);
-        if (visiting.empty())
+        if (!mine)
             resolved[name] = result;
+        partial = partial || mine;
         return result;
     };
     std::unordered_map<std::string_view, std::vector<std::string>> objectsByName;
     for (const auto& name : std::set(names)) {
-        std::set<std::string_view> visiting;
-        const auto objects = objectsOf(name, 0, visiting);
+        bool partial = false;
+        const auto objects = objectsOf(name, 0, partial);
         auto& list = objectsByName[std::string_view(*names.find(name))];
         if (objects) {
             for (const auto object : *objects) {
