@@ -305,12 +305,28 @@ void TSketchIndex::ResolveDisplays() {
         const bool ownMember = i > 1 && Is(i - 1, "->") && Text(i - 2) == "this";
         if (Is(i + 1, "=") && (!member || ownMember)) {
             source(i + 2, expressionEnd(i + 2), naming->second);
+            // "lcd = new LiquidCrystal_I2C(0x27, 16, 2)": the object's constructor arguments.
+            const auto object = objects_.find(std::string(word));
+            if (Text(i + 2) == "new" && IsIdentifier(i + 3) && Is(i + 4, "(") &&
+                Match(i + 4) < toks_.size() && object != objects_.end() && object->second.Arguments < 0) {
+                const auto args = SplitList(i + 5, Match(i + 4));
+                object->second.Arguments = static_cast<int>(args.size());
+                object->second.NumberFirst = !args.empty() && KindOf(args[0].first) == TTokenKind::Number;
+            }
         } else if ((Is(i + 1, "(") || Is(i + 1, "{")) && i > 0 && (Is(i - 1, ":") || Is(i - 1, ",")) &&
                    Match(i + 1) < toks_.size() && !parameterLists.contains(i + 1)) {
             source(i + 2, Match(i + 1), naming->second);
         }
     }
 
+    // A macro that names another name ("#define LCD lcd") is that name.
+    for (const auto& [macro, name] : aliases_) {
+        TNaming& naming = namings[macro];
+        if (!naming.Object && !naming.Alias) {
+            naming.Alias = true;
+            naming.Sources.push_back(name);
+        }
+    }
     // The objects each name is, following the names it is handed a few levels deep. A result found
     // without meeting a name already on the way, or the depth's end, is the same from anywhere: kept.
     for (auto& [name, naming] : namings) {
@@ -377,6 +393,19 @@ void TSketchIndex::ResolveDisplays() {
             if (naming != namings.end() && naming->second.Object)
                 objectsByName[name] = {name};
         }
+    }
+    // Any other name that is one of these displays ("#define LCD lcd", "auto& d = lcd;") is a display too.
+    for (const auto& [name, naming] : namings) {
+        if (!naming.Alias || names.find(name) != names.end())
+            continue;
+        bool partial = false;
+        const auto objects = objectsOf(name, 0, partial);
+        if (!objects || objects->empty() ||
+            !std::all_of(objects->begin(), objects->end(),
+                         [&](std::string_view object) { return names.find(object) != names.end(); }))
+            continue;
+        const auto& added = *names.insert(std::string(name)).first;
+        objectsByName[added].assign(objects->begin(), objects->end());
     }
 
     // The methods called on each name, which can tell variants apart, and begin()'s arguments.

@@ -506,6 +506,9 @@ void TestCheck::rules_data() {
                     "  void show() { display->write(0); }\n};\nBar bar;\n"
                     "void setup() { lcd.begin(16, 2); bar.attach(lcd); bar.show(); }\n"
         << QStringList{"7:17 write-zero"};
+    QTest::newRow("a macro naming the display")
+        << newI2c + "#define LCD lcd\nvoid setup() { lcd.begin(16, 2); LCD.write(0); }\n"
+        << QStringList{"4:34 write-zero"};
     QTest::newRow("a helper named like a library's method")
         << i2c + "namespace ui {\nvoid print(LiquidCrystal_I2C& d) { d.createChar(0, a); d.home(); }\n}\n"
                  "void setup() { Serial.print(9600); lcd.print(\"x\"); ui::print(lcd); }\n"
