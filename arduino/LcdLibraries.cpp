@@ -106,12 +106,17 @@ constexpr TCreateCharOverload kI2cFlashCreateChar[] = {
 // LiquidCrystal_I2C.h: (addr), (addr, backlighPin, pol), (addr, En, Rw, Rs), (addr, En, Rw, Rs, backlighPin,
 // pol), (addr, En, Rw, Rs, d4-d7), (addr, En, Rw, Rs, d4-d7, backlighPin, pol).
 constexpr int kNewI2cConstructors[] = {1, 3, 4, 6, 8, 10};
+// LiquidCrystal_I2C.h lines 65, 82 and 103 (read again at ad26c7a): the 3, 6 and 10 argument forms end in
+// t_backlightPol pol, so "LiquidCrystal_I2C lcd(0x27, 16, 2)" does not compile on this library.
+constexpr int kNewI2cEnumLast[] = {3, 6, 10};
 // LCD.h: setBacklightPin(), on(), off(), moveCursorLeft(), moveCursorRight() are New-LiquidCrystal's.
 constexpr TNames kNewOwn[] = {"setBacklightPin", "on", "off", "moveCursorLeft", "moveCursorRight"};
 // LCD.h line 197: typedef enum { POSITIVE, NEGATIVE } t_backlightPol.
 constexpr TNames kNewNames[] = {"POSITIVE", "NEGATIVE"};
 // LiquidCrystal.h: rs, [rw,] enable, d0-d3 [, d4-d7] [, backlightPin, pol].
 constexpr int kNewParallelConstructors[] = {6, 7, 8, 9, 10, 11, 12, 13};
+// LiquidCrystal.h (read again at ad26c7a): the forms with backlight control end in t_backlightPol pol.
+constexpr int kNewParallelEnumLast[] = {8, 9, 12, 13};
 // LiquidCrystal.h: besides LCD.h's, setBacklightPin(), setBacklight(), backlight(), noBacklight(), which
 // Arduino's LiquidCrystal lacks.
 constexpr TNames kNewParallelOwn[] = {
@@ -380,6 +385,7 @@ const std::array kLibraries = {
         .Headers = kI2cHeaders,
         .Classes = kI2cClasses,
         .ConstructorArguments = kNewI2cConstructors,
+        .EnumLastArgument = kNewI2cEnumLast,
         // LiquidCrystal_I2C.cpp begin(): init() (private: the expander), then LCD::begin(cols, lines,
         // dotsize).
         .StartMethods = kBegin,
@@ -408,6 +414,7 @@ const std::array kLibraries = {
         .Headers = kLiquidCrystalHeaders, // the same name as Arduino's, which it replaces when installed
         .Classes = kLiquidCrystalClasses,
         .ConstructorArguments = kNewParallelConstructors,
+        .EnumLastArgument = kNewParallelEnumLast,
         .StartMethods = kBegin, // LiquidCrystal.h: "The constructor does not initialize the LCD."
         .BeginArguments = kBeginColumnsRows, // LiquidCrystal.h and LCD.h: begin(cols, rows, charsize = ...)
         .OwnMethods = kNewParallelOwn,

@@ -109,6 +109,14 @@ std::vector<const TLcdLibraryInfo*> TSketchIndex::Libraries(TDisplay& display,
         narrow([](const TLcdLibraryInfo& library) { return library.NumberFirstArgument; },
                "its constructor is given a number where each takes an enumeration");
     }
+    if (display.NumberLastArgument) {
+        narrow(
+            [&](const TLcdLibraryInfo& library) {
+                return std::find(library.EnumLastArgument.begin(), library.EnumLastArgument.end(),
+                                 display.ConstructorArguments) == library.EnumLastArgument.end();
+            },
+            "its constructor's last argument is a number where each takes an enumeration");
+    }
     // A name only some variants' headers declare (POSITIVE, an address enumerator), where the sketch uses
     // it.
     for (const auto* library : std::vector(candidates)) {
@@ -312,6 +320,8 @@ void TSketchIndex::ResolveDisplays() {
                 const auto args = SplitList(i + 5, Match(i + 4));
                 object->second.Arguments = static_cast<int>(args.size());
                 object->second.NumberFirst = !args.empty() && KindOf(args[0].first) == TTokenKind::Number;
+                object->second.NumberLast = !args.empty() && args.back().second == args.back().first + 1 &&
+                                            KindOf(args.back().first) == TTokenKind::Number;
             }
         } else if ((Is(i + 1, "(") || Is(i + 1, "{")) && i > 0 && (Is(i - 1, ":") || Is(i - 1, ",")) &&
                    Match(i + 1) < toks_.size() && !parameterLists.contains(i + 1)) {
@@ -462,6 +472,7 @@ void TSketchIndex::ResolveDisplays() {
             display.Class = object->second.Class;
             display.ConstructorArguments = object->second.Arguments;
             display.NumberFirstArgument = object->second.NumberFirst;
+            display.NumberLastArgument = object->second.NumberLast;
             display.Candidates = Libraries(display, called, begins);
         } else if (object != objects_.end()) {
             display.Why = "'" + name + "' is declared with classes of two libraries";

@@ -78,6 +78,7 @@ struct TDisplay {
     std::string Class;                // as declared (aliases resolved); empty when not declared here
     int ConstructorArguments = -1;    // -1 unknown
     bool NumberFirstArgument = false; // the constructor's first argument is a number literal
+    bool NumberLastArgument = false;  // and its last
     std::vector<const TLcdLibraryInfo*> Candidates;
     std::string Why; // when there is not exactly one candidate: why the library cannot be told
     // The display objects the program defines that this name is: its own name for an object; for another
@@ -226,6 +227,7 @@ private:
         std::string Class;
         int Arguments = -1;
         bool NumberFirst = false;
+        bool NumberLast = false;
         bool Conflict = false;
     };
 

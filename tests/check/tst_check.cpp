@@ -554,6 +554,9 @@ void TestCheck::rules_data() {
         << QByteArray("#include <SPI.h>\n#include <ShiftedLCD.h>\nLiquidCrystal lcd(10);\n"
                       "void setup() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.home(); lcd.write(0); }\n")
         << QStringList{"4:68 unknown-library (note)"};
+    QTest::newRow("a number as the last constructor argument: not New-LiquidCrystal's, whose is a polarity")
+        << i2c + "void setup() { lcd.begin(16, 2); lcd.write(0); }\n"
+        << QStringList{};
     QTest::newRow("begin() without arguments is fdebrabander's LiquidCrystal_I2C")
         << i2c + "void setup() { lcd.begin(); lcd.createChar(0, a); lcd.home(); lcd.write(0); }\n"
         << QStringList{};
