@@ -29,10 +29,6 @@ std::string LibraryNames(const std::vector<const TLcdLibraryInfo*>& libraries) {
     return names;
 }
 
-} // namespace
-
-namespace {
-
 // How a name is declared, over all its declarations in the program.
 struct TNaming {
     bool Object = false;     // an object of its class: a variable or member by value, or made with new
@@ -192,16 +188,22 @@ void TSketchIndex::ResolveDisplays() {
     if (names.empty())
         return;
 
-    // The bracket each declaration stands in, found in one pass.
+    // The bracket each declaration stands in, found in one pass over the names in order.
     std::vector<std::size_t> enclosing(declarations_.size(), toks_.size());
     {
+        std::vector<std::size_t> order(declarations_.size());
+        for (std::size_t d = 0; d < order.size(); ++d)
+            order[d] = d;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return declarations_[a].second < declarations_[b].second;
+        });
         std::vector<std::size_t> open;
-        std::size_t d = 0;
-        for (std::size_t i = 0; i < toks_.size() && d < declarations_.size(); ++i) {
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < toks_.size() && next < order.size(); ++i) {
             while (!open.empty() && Match(open.back()) <= i)
                 open.pop_back();
-            while (d < declarations_.size() && declarations_[d].second == i)
-                enclosing[d++] = open.empty() ? toks_.size() : open.back();
+            for (; next < order.size() && declarations_[order[next]].second == i; ++next)
+                enclosing[order[next]] = open.empty() ? toks_.size() : open.back();
             if ((Is(i, "(") || Is(i, "{") || Is(i, "[")) && Match(i) < toks_.size())
                 open.push_back(i);
         }
