@@ -513,6 +513,10 @@ void TestCheck::rules_data() {
         << i2c + "namespace ui {\nvoid print(LiquidCrystal_I2C& d) { d.createChar(0, a); d.home(); }\n}\n"
                  "void setup() { Serial.print(9600); lcd.print(\"x\"); ui::print(lcd); }\n"
         << QStringList{"4:36 never-started"};
+    QTest::newRow("loaded through a parameter, printed on the object")
+        << i2c + "void load(LiquidCrystal_I2C& d) { d.createChar(0, a); }\n"
+                 "void setup() { lcd.init(); load(lcd); lcd.print(\"x\"); }\n"
+        << QStringList{"4:39 print-after-create"};
     QTest::newRow("a helper's parameter handed nothing here: its display is not in the program")
         << i2c + "void load(LiquidCrystal_I2C& d) { d.createChar(0, a); d.home(); }\n"
         << QStringList{};
