@@ -56,7 +56,9 @@ void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size
         return;
     // The note stands at the first place any rule stopped at, switched off or not, so that switching a rule
     // off removes it from the note and moves nothing.
-    auto [it, inserted] = unknown_.try_emplace({index_.FileOf(token), display.Name}, TUnknown{token, {}, {}});
+    // A display's other names (a helper's parameter, a member) share its note.
+    auto [it, inserted] =
+        unknown_.try_emplace({index_.FileOf(token), display.Object()}, TUnknown{token, {}, {}});
     if (it->second.Why.empty())
         it->second.Why = display.Why.empty() ? why : display.Why;
     if (token < it->second.Token)

@@ -517,6 +517,11 @@ void TestCheck::rules_data() {
         << i2c + "void load(LiquidCrystal_I2C& d) { d.createChar(0, a); }\n"
                  "void setup() { lcd.init(); load(lcd); lcd.print(\"x\"); }\n"
         << QStringList{"4:39 print-after-create"};
+    QTest::newRow("one note for a display and its parameter")
+        << QByteArray(
+               "#include <ShiftedLCD.h>\nLiquidCrystal lcd(10);\nvoid bar(LiquidCrystal& d) { d.write(0); }\n"
+               "void setup() { lcd.begin(16, 2); bar(lcd); lcd.write(0); }\n")
+        << QStringList{"3:30 unknown-library (note)"};
     QTest::newRow("a helper's parameter handed nothing here: its display is not in the program")
         << i2c + "void load(LiquidCrystal_I2C& d) { d.createChar(0, a); d.home(); }\n"
         << QStringList{};
