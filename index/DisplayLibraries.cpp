@@ -1,5 +1,5 @@
-// Which library each display is: its class, the headers included, its constructor's arguments and the
-// methods called on it, against the LCD library table.
+// The displays: the object each of their names is (a parameter, a member, an extern declaration), their
+// library (class, headers included, constructor and methods, against the LCD table), and their start.
 #include "index/IndexParts.h"
 
 #include "csource/Literals.h"
@@ -168,26 +168,11 @@ std::vector<const TLcdLibraryInfo*> TSketchIndex::Libraries(TDisplay& display,
     return candidates;
 }
 
-void TSketchIndex::ResolveDisplays() {
-    // The display objects: receivers of createChar, and objects of a library's class.
-    std::set<std::string, std::less<>> names;
-    for (const auto& function : functions_) {
-        for (const auto& call : function.Calls) {
-            if (IsCreate(call))
-                names.insert(std::string(Text(call.Receiver)));
-        }
-    }
-    for (const auto& [name, object] : objects_) {
-        for (const auto& library : LcdLibraries()) {
-            if (HasClass(library, object.Class)) {
-                names.insert(name);
-                break;
-            }
-        }
-    }
-    if (names.empty())
-        return;
-
+// The display objects each name is: a display object is itself; a reference, pointer, parameter (even a
+// copy), a member that holds or points to a display, an extern declaration or a macro naming it is what the
+// program hands it, through the calls of its own functions and constructors, its assignments and its
+// constructors' initialisers. Adds the objects, and the other names that are surely displays, to `names`.
+TSketchIndex::TObjectsByName TSketchIndex::FollowNames(std::set<std::string, std::less<>>& names) {
     // The bracket each declaration stands in, found in one pass over the names in order.
     std::vector<std::size_t> enclosing(declarations_.size(), toks_.size());
     {
@@ -419,6 +404,67 @@ void TSketchIndex::ResolveDisplays() {
         const auto& added = *names.insert(std::string(name)).first;
         objectsByName[added].assign(objects->begin(), objects->end());
     }
+    return objectsByName;
+}
+
+// Objects handed to code the program does not define count as started (see StartedAnywhere).
+void TSketchIndex::MarkHandedOut(const std::set<std::string, std::less<>>& names,
+                                 TObjectsByName& objectsByName) {
+    // Names handed to code the program does not define, another library's function or constructor
+    // ("Adapter adapter(&lcd);"), which may start the display where the program cannot see.
+    std::unordered_set<std::string_view> defined;
+    for (const auto& function : functions_)
+        defined.insert(function.Name);
+    for (std::size_t i = 1; i + 1 < toks_.size(); ++i) {
+        if (!IsIdentifier(i) || !(Is(i + 1, ")") || Is(i + 1, ",")) || names.find(Text(i)) == names.end())
+            continue;
+        const std::size_t b = Is(i - 1, "&") || Is(i - 1, "*") ? i - 1 : i;
+        if (b == 0 || !(Is(b - 1, "(") || Is(b - 1, ",")))
+            continue;
+        std::size_t open = b - 1;
+        for (std::size_t steps = 0; open > 0 && !Is(open, "(") && steps < 256; ++steps) {
+            --open;
+            if ((Is(open, ")") || Is(open, "]") || Is(open, "}")) && Match(open) < open)
+                open = Match(open);
+            else if (Is(open, ";") || Is(open, "{") || Is(open, "}"))
+                break;
+        }
+        if (!Is(open, "(") || open == 0 || !IsIdentifier(open - 1))
+            continue;
+        const std::string_view callee = Text(open - 1);
+        if (defined.contains(callee) || IsStatementKeyword(callee) ||
+            IsOneOf(callee, {"if", "while", "for", "switch"}))
+            continue;
+        // "Type object(&lcd)": the constructor of Type, defined here or not.
+        if (open >= 2 && IsIdentifier(open - 2) && !IsStatementKeyword(Text(open - 2)) &&
+            defined.contains(Text(open - 2)))
+            continue;
+        for (const auto& object : objectsByName[std::string_view(*names.find(Text(i)))])
+            startedObjects_.insert(object);
+    }
+}
+
+void TSketchIndex::ResolveDisplays() {
+    // The display objects: receivers of createChar, and objects of a library's class.
+    std::set<std::string, std::less<>> names;
+    for (const auto& function : functions_) {
+        for (const auto& call : function.Calls) {
+            if (IsCreate(call))
+                names.insert(std::string(Text(call.Receiver)));
+        }
+    }
+    for (const auto& [name, object] : objects_) {
+        for (const auto& library : LcdLibraries()) {
+            if (HasClass(library, object.Class)) {
+                names.insert(name);
+                break;
+            }
+        }
+    }
+    if (names.empty())
+        return;
+
+    TObjectsByName objectsByName = FollowNames(names);
 
     // The methods called on each name, which can tell variants apart, and begin()'s arguments.
     std::map<std::string_view, std::set<std::string_view>> methods;
@@ -515,38 +561,7 @@ void TSketchIndex::ResolveDisplays() {
         displays_.emplace(name, std::move(display));
     }
 
-    // Names handed to code the program does not define, another library's function or constructor
-    // ("Adapter adapter(&lcd);"), which may start the display where the program cannot see.
-    std::unordered_set<std::string_view> defined;
-    for (const auto& function : functions_)
-        defined.insert(function.Name);
-    for (std::size_t i = 1; i + 1 < toks_.size(); ++i) {
-        if (!IsIdentifier(i) || !(Is(i + 1, ")") || Is(i + 1, ",")) || names.find(Text(i)) == names.end())
-            continue;
-        const std::size_t b = Is(i - 1, "&") || Is(i - 1, "*") ? i - 1 : i;
-        if (b == 0 || !(Is(b - 1, "(") || Is(b - 1, ",")))
-            continue;
-        std::size_t open = b - 1;
-        for (std::size_t steps = 0; open > 0 && !Is(open, "(") && steps < 256; ++steps) {
-            --open;
-            if ((Is(open, ")") || Is(open, "]") || Is(open, "}")) && Match(open) < open)
-                open = Match(open);
-            else if (Is(open, ";") || Is(open, "{") || Is(open, "}"))
-                break;
-        }
-        if (!Is(open, "(") || open == 0 || !IsIdentifier(open - 1))
-            continue;
-        const std::string_view callee = Text(open - 1);
-        if (defined.contains(callee) || IsStatementKeyword(callee) ||
-            IsOneOf(callee, {"if", "while", "for", "switch"}))
-            continue;
-        // "Type object(&lcd)": the constructor of Type, defined here or not.
-        if (open >= 2 && IsIdentifier(open - 2) && !IsStatementKeyword(Text(open - 2)) &&
-            defined.contains(Text(open - 2)))
-            continue;
-        for (const auto& object : objectsByName[std::string_view(*names.find(Text(i)))])
-            startedObjects_.insert(object);
-    }
+    MarkHandedOut(names, objectsByName);
 
     // The objects started under any of their names. A start on a name whose object cannot be told counts
     // for every object of its class.

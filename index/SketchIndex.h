@@ -197,6 +197,9 @@ private:
     std::optional<TLoop> ReadLoop(const TFunction& function, std::size_t forToken) const;
     void MarkWrittenArrays();
     void ResolveDisplays();
+    using TObjectsByName = std::unordered_map<std::string_view, std::vector<std::string>>;
+    TObjectsByName FollowNames(std::set<std::string, std::less<>>& names);
+    void MarkHandedOut(const std::set<std::string, std::less<>>& names, TObjectsByName& objectsByName);
     std::vector<const TLcdLibraryInfo*> Libraries(TDisplay& display,
                                                   const std::set<std::string_view>& methods,
                                                   const std::set<int>& beginArguments) const;
