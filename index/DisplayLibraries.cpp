@@ -197,6 +197,8 @@ TSketchIndex::TObjectsByName TSketchIndex::FollowNames(std::set<std::string, std
     std::unordered_map<std::string_view, TNaming> namings;
     std::unordered_map<std::string_view, std::vector<TParameter>> parametersOf; // by function name
     std::unordered_set<std::size_t> parameterLists;
+    std::unordered_map<std::size_t, std::pair<std::size_t, std::size_t>>
+        commasBefore; // by list: (at, commas)
     for (std::size_t d = 0; d < declarations_.size(); ++d) {
         const auto [type, name] = declarations_[d];
         TNaming& naming = namings[Text(name)];
@@ -214,8 +216,12 @@ TSketchIndex::TObjectsByName TSketchIndex::FollowNames(std::set<std::string, std
             naming.Alias = true;
             parameterLists.insert(e);
             if (e > 0 && IsIdentifier(e - 1)) {
-                std::size_t index = 0;
-                for (std::size_t k = e + 1; k < name; ++k) {
+                // The commas before it, counted on from the list's previous parameter.
+                const auto counted = commasBefore.try_emplace(e, e + 1, 0).first;
+                if (counted->second.first > name)
+                    counted->second = {e + 1, 0};
+                auto& [k, index] = counted->second;
+                for (; k < name; ++k) {
                     if ((Is(k, "(") || Is(k, "[") || Is(k, "{")) && Match(k) < name)
                         k = Match(k);
                     else if (Is(k, ","))
