@@ -427,13 +427,16 @@ void TSketchIndex::MarkHandedOut(const std::set<std::string, std::less<>>& names
         const std::size_t b = Is(i - 1, "&") || Is(i - 1, "*") ? i - 1 : i;
         if (b == 0 || !(Is(b - 1, "(") || Is(b - 1, ",")))
             continue;
+        // Back over the arguments before it to the call's parenthesis.
         std::size_t open = b - 1;
-        for (std::size_t steps = 0; open > 0 && !Is(open, "(") && steps < 256; ++steps) {
-            --open;
+        for (std::size_t steps = 0; !Is(open, "(") && steps < 256; ++steps) {
+            if (open == 0 || Is(open, ";") || Is(open, "{"))
+                break;
             if ((Is(open, ")") || Is(open, "]") || Is(open, "}")) && Match(open) < open)
                 open = Match(open);
-            else if (Is(open, ";") || Is(open, "{") || Is(open, "}"))
+            if (open == 0)
                 break;
+            --open;
         }
         if (!Is(open, "(") || open == 0 || !IsIdentifier(open - 1))
             continue;

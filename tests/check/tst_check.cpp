@@ -554,8 +554,8 @@ void TestCheck::rules_data() {
         << QStringList{};
 
     QTest::newRow("handed to another library's object, which may start it")
-        << i2c + "MenuAdapter adapter(&lcd);\nvoid setup() { adapter.begin(); lcd.createChar(0, a); "
-                 "lcd.home(); }\n"
+        << i2c + "int address() { return 0x20; }\nMenuAdapter adapter(address(), &lcd);\n"
+                 "void setup() { adapter.begin(); lcd.createChar(0, a); lcd.home(); }\n"
         << QStringList{};
 
     // The header decides the library, not the class's name; begin()'s arguments tell variants apart.
