@@ -289,9 +289,19 @@ TSketchIndex::TObjectsByName TSketchIndex::FollowNames(std::set<std::string, std
             std::size_t open = i + 1;
             if (IsIdentifier(i + 1) && (Is(i + 2, "(") || Is(i + 2, "{")))
                 open = i + 2;
-            if ((Is(open, "(") || (open == i + 2 && Is(open, "{"))) && !parameterLists.contains(open) &&
-                Match(open) < toks_.size()) {
-                const auto args = SplitList(open + 1, Match(open));
+            // "void drawBar(LiquidCrystal_I2C&, int);" declares the function, it calls nothing.
+            const bool declares = open == i + 1 && i > 0 && IsIdentifier(i - 1) &&
+                                  !IsOneOf(Text(i - 1), {"return", "else", "new", "case", "throw", "do"});
+            if ((Is(open, "(") || (open == i + 2 && Is(open, "{"))) && !declares &&
+                !parameterLists.contains(open) && Match(open) < toks_.size()) {
+                auto args = SplitList(open + 1, Match(open));
+                const bool parameters = std::any_of(args.begin(), args.end(), [&](const TTokenRange& arg) {
+                    const auto [b, e] = arg;
+                    return e > b && (Is(e - 1, "*") || Is(e - 1, "&") || Is(e - 1, "&&") ||
+                                     (e - b >= 2 && IsIdentifier(e - 1) && IsIdentifier(e - 2)));
+                });
+                if (parameters)
+                    args.clear();
                 for (const auto& parameter : params->second) {
                     if (parameter.Index < args.size())
                         source(args[parameter.Index].first, args[parameter.Index].second,

@@ -484,7 +484,8 @@ void TestCheck::rules_data() {
         "#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(0x27, 2, 1, 0, 4, 5, 6, 7, 3, "
         "POSITIVE);\n";
     QTest::newRow("a reference parameter takes its object's library")
-        << i2c + "void bar(LiquidCrystal_I2C& d) { d.write(0); }\nvoid setup() { lcd.init(); bar(lcd); }\n"
+        << i2c + "void bar(LiquidCrystal_I2C&, int);\nvoid setup() { lcd.init(); bar(lcd, 1); }\n"
+                 "void bar(LiquidCrystal_I2C& d, int) { d.write(0); }\n"
         << QStringList{};
     QTest::newRow("a pointer parameter takes its object's library")
         << newI2c + "void bar(LiquidCrystal_I2C* d) { d->write(0); }\nvoid setup() { lcd.begin(16, 2); "
