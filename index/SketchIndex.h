@@ -1,8 +1,9 @@
 // What the checker's rules read: the tokens of every file of a sketch, its declarations (arrays, display
-// objects, constants), its functions with their calls and loops, the display object each of a display's
-// names is, the library each display belongs to, and the order in which the program reaches the display
-// calls (setup() then loop(), through the sketch's own functions). Each part is a file of index/: SketchIndex.cpp (tokens and preprocessor), ConstantValues.cpp,
-// Declarations.cpp, FunctionsAndCalls.cpp, DisplayLibraries.cpp, CallOrder.cpp.
+// objects, constants), its functions with their calls and loops, the display object each of a display's names
+// is, the library each display belongs to, and the order in which the program reaches the display calls
+// (setup() then loop(), through the sketch's own functions). Each part is a file of index/: SketchIndex.cpp
+// (tokens and preprocessor), ConstantValues.cpp, Declarations.cpp, FunctionsAndCalls.cpp,
+// DisplayLibraries.cpp, CallOrder.cpp.
 #pragma once
 
 #include "arduino/LcdLibraries.h"
