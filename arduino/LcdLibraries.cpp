@@ -13,6 +13,9 @@ using TNames = std::string_view;
 
 constexpr TNames kBegin[] = {"begin"};
 constexpr TNames kInit[] = {"init"};
+// begin(cols, rows, charsize = LCD_5x8DOTS), as Arduino's LiquidCrystal, LiquidCrystal_I2C 1.1.x and
+// New-LiquidCrystal declare it (where each is read: beside its record).
+constexpr int kBeginColumnsRows[] = {2, 3};
 
 // Arduino's LiquidCrystal 1.0.7: arduino-libraries/LiquidCrystal, tag 1.0.7.
 constexpr TNames kLiquidCrystalHeaders[] = {"LiquidCrystal.h"};
@@ -49,6 +52,7 @@ constexpr TCreateCharOverload kI2cCreateChar[] = {
 // (2017-03-08); it has no version file.
 // LiquidCrystal_I2C.h: LiquidCrystal_I2C(lcd_addr, lcd_cols, lcd_rows, charsize = LCD_5x8DOTS).
 constexpr int kI2cBeginConstructors[] = {3, 4};
+constexpr int kI2cBeginBegin[] = {0};
 // LiquidCrystal_I2C.h: getBacklight() only here.
 constexpr TNames kI2cBeginOwn[] = {"getBacklight"};
 constexpr TCreateCharOverload kI2cBeginCreateChar[] = {
@@ -62,6 +66,7 @@ constexpr TCreateCharOverload kI2cBeginCreateChar[] = {
 // backlightPolarity = POSITIVE): 0 to 10 arguments; the address is an enum, so a plain 0x27 does not convert
 // to it.
 constexpr int kI2cFlashConstructors[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+constexpr int kI2cFlashBegin[] = {0, 1, 2, 3, 4, 5};
 // src/LiquidCrystal_I2C.h: printHorizontalGraph(), displayOff(), displayOn(), setBrightness() only here.
 constexpr TNames kI2cFlashOwn[] = {"printHorizontalGraph", "displayOff", "displayOn", "setBrightness"};
 // src/LiquidCrystal_I2C.h: the address enum (pcf8574Address) and backlight polarity (backlightPolarity).
@@ -101,12 +106,17 @@ constexpr TCreateCharOverload kI2cFlashCreateChar[] = {
 // LiquidCrystal_I2C.h: (addr), (addr, backlighPin, pol), (addr, En, Rw, Rs), (addr, En, Rw, Rs, backlighPin,
 // pol), (addr, En, Rw, Rs, d4-d7), (addr, En, Rw, Rs, d4-d7, backlighPin, pol).
 constexpr int kNewI2cConstructors[] = {1, 3, 4, 6, 8, 10};
+// LiquidCrystal_I2C.h lines 65, 82 and 103 (read again at ad26c7a): the 3, 6 and 10 argument forms end in
+// t_backlightPol pol, so "LiquidCrystal_I2C lcd(0x27, 16, 2)" does not compile on this library.
+constexpr int kNewI2cEnumLast[] = {3, 6, 10};
 // LCD.h: setBacklightPin(), on(), off(), moveCursorLeft(), moveCursorRight() are New-LiquidCrystal's.
 constexpr TNames kNewOwn[] = {"setBacklightPin", "on", "off", "moveCursorLeft", "moveCursorRight"};
 // LCD.h line 197: typedef enum { POSITIVE, NEGATIVE } t_backlightPol.
 constexpr TNames kNewNames[] = {"POSITIVE", "NEGATIVE"};
 // LiquidCrystal.h: rs, [rw,] enable, d0-d3 [, d4-d7] [, backlightPin, pol].
 constexpr int kNewParallelConstructors[] = {6, 7, 8, 9, 10, 11, 12, 13};
+// LiquidCrystal.h (read again at ad26c7a): the forms with backlight control end in t_backlightPol pol.
+constexpr int kNewParallelEnumLast[] = {8, 9, 12, 13};
 // LiquidCrystal.h: besides LCD.h's, setBacklightPin(), setBacklight(), backlight(), noBacklight(), which
 // Arduino's LiquidCrystal lacks.
 constexpr TNames kNewParallelOwn[] = {
@@ -229,6 +239,9 @@ const std::array kLibraries = {
         .Classes = kLiquidCrystalClasses,
         .ConstructorArguments = kLiquidCrystalConstructors,
         .StartMethods = kBegin,
+        // src/LiquidCrystal.h (read at 017f489): void begin(uint8_t cols, uint8_t rows, uint8_t charsize =
+        // LCD_5x8DOTS).
+        .BeginArguments = kBeginColumnsRows,
         .OwnMethods = kLiquidCrystalOwn,
         // .cpp: every constructor calls init(), which ends in begin(16, 1): the controller is set up before
         // setup() runs. begin() sends Clear display, which leaves character RAM as it is.
@@ -270,6 +283,9 @@ const std::array kLibraries = {
         .ConstructorArguments = kI2cConstructors,
         // .cpp init(): Wire.begin(), then begin(_cols, _rows); begin() itself never starts the I2C bus.
         .StartMethods = kInit,
+        // .h (read at 079b4f8): void begin(uint8_t cols, uint8_t rows, uint8_t charsize = LCD_5x8DOTS),
+        // public.
+        .BeginArguments = kBeginColumnsRows,
         .OwnMethods = kI2cOwn,
         .ConstructorStarts = false, // .cpp constructor: stores address, size, backlight off
         .Backlight = "backlight()", // .h: backlight(); constructor: _backlightval = LCD_NOBACKLIGHT
@@ -314,6 +330,9 @@ const std::array kLibraries = {
         .Classes = kI2cClasses,
         .ConstructorArguments = kI2cBeginConstructors,
         .StartMethods = kBegin, // .h: void begin(); .cpp begin(): Wire.begin(), then the controller
+        // .h (read again at 2181dc1): void begin(), no other: lcd.begin() with no arguments is this library
+        // among those called LiquidCrystal_I2C, and lcd.begin(16, 2) does not compile on it.
+        .BeginArguments = kI2cBeginBegin,
         .OwnMethods = kI2cBeginOwn,
         .ConstructorStarts = false, // .cpp constructor: stores address, size, font
         .Backlight = "backlight()",
@@ -338,6 +357,9 @@ const std::array kLibraries = {
         .NumberFirstArgument = false, // .h: the address is the enum pcf8574Address
         // .cpp begin(columns, rows, fontSize, ...): Wire.begin(), returns false when nothing answers.
         .StartMethods = kBegin,
+        // src/LiquidCrystal_I2C.h (read at b13ca3c): begin(lcd_colums = 16, lcd_rows = 2, lcd_font_size =
+        // LCD_5x8DOTS), and on ESP8266 sda = SDA, scl = SCL too.
+        .BeginArguments = kI2cFlashBegin,
         .OwnMethods = kI2cFlashOwn,
         .OwnNames = kI2cFlashNames,
         .ConstructorStarts = false, // .cpp constructor: maps the expander's pins only
@@ -363,9 +385,12 @@ const std::array kLibraries = {
         .Headers = kI2cHeaders,
         .Classes = kI2cClasses,
         .ConstructorArguments = kNewI2cConstructors,
+        .EnumLastArgument = kNewI2cEnumLast,
         // LiquidCrystal_I2C.cpp begin(): init() (private: the expander), then LCD::begin(cols, lines,
         // dotsize).
         .StartMethods = kBegin,
+        // LCD.h: virtual void begin(uint8_t cols, uint8_t rows, uint8_t charsize = LCD_5x8DOTS).
+        .BeginArguments = kBeginColumnsRows,
         .OwnMethods = kNewOwn,
         .OwnNames = kNewNames,
         .ConstructorStarts = false, // LiquidCrystal_I2C.cpp constructors: config() only
@@ -389,7 +414,9 @@ const std::array kLibraries = {
         .Headers = kLiquidCrystalHeaders, // the same name as Arduino's, which it replaces when installed
         .Classes = kLiquidCrystalClasses,
         .ConstructorArguments = kNewParallelConstructors,
+        .EnumLastArgument = kNewParallelEnumLast,
         .StartMethods = kBegin, // LiquidCrystal.h: "The constructor does not initialize the LCD."
+        .BeginArguments = kBeginColumnsRows, // LiquidCrystal.h and LCD.h: begin(cols, rows, charsize = ...)
         .OwnMethods = kNewParallelOwn,
         .OwnNames = kNewNames,
         // LiquidCrystal.cpp init(): sets the pins' modes only; the controller waits for begin().

@@ -89,7 +89,13 @@ struct TLcdLibraryInfo {
     // The constructor's first argument can be a plain number (an I2C address such as 0x27); false where it
     // takes an enumeration, to which a number does not convert.
     bool NumberFirstArgument = true;
+    // The constructors (by their number of arguments) whose last argument is an enumeration (a backlight's
+    // polarity): a number there does not convert to it, so the declaration does not compile.
+    std::span<const int> EnumLastArgument{};
     std::span<const std::string_view> StartMethods;
+    // The numbers of arguments begin() takes (its defaults counted): a call with another number does not
+    // compile on this library. Empty where it is not read, which rules nothing out.
+    std::span<const int> BeginArguments{};
     std::span<const std::string_view> OwnMethods{};
     // Names (constants, enumerators) that only this variant's header declares, as a sketch writes them.
     std::span<const std::string_view> OwnNames{};

@@ -73,7 +73,9 @@ void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size
         return;
     // The note stands at the first place any rule stopped at, switched off or not, so that switching a rule
     // off removes it from the note and moves nothing.
-    auto [it, inserted] = unknown_.try_emplace({index_.FileOf(token), display.Name}, TUnknown{token, {}, {}});
+    // A display's other names (a helper's parameter, a member) share its note.
+    auto [it, inserted] =
+        unknown_.try_emplace({index_.FileOf(token), display.Object()}, TUnknown{token, {}, {}});
     if (it->second.Why.empty())
         it->second.Why = display.Why.empty() ? why : display.Why;
     if (token < it->second.Token)
@@ -82,6 +84,20 @@ void TReport::LibraryUnknown(TCheckRule rule, const TDisplay& display, std::size
         it->second.Rules.insert(CheckRuleName(rule));
     (void)inserted;
 }
+
+namespace {
+
+// A class the table knows by name, from a header that is none of its libraries' (ShiftedLCD.h's
+// LiquidCrystal): declaring it otherwise is no fix.
+bool OfAnotherLibrary(const TDisplay& display) {
+    if (!display.Candidates.empty() || display.Class.empty())
+        return false;
+    const auto libraries = LcdLibraries();
+    return std::any_of(libraries.begin(), libraries.end(),
+                       [&](const TLcdLibraryInfo& library) { return HasClass(library, display.Class); });
+}
+
+} // namespace
 
 std::vector<TFinding> TReport::Take() {
     for (const auto& [key, found] : paths_) {
@@ -107,8 +123,9 @@ std::vector<TFinding> TReport::Take() {
              {key.first, at.Line, at.Column},
              (unknown.Why.empty() ? "'" + key.second + "': its library cannot be told" : unknown.Why) +
                  "; not checked here: " + rules,
-             display != nullptr && display->Candidates.size() > 1
-                 ? TellApart(*display)
+             display != nullptr && display->Candidates.size() > 1 ? TellApart(*display)
+             : display != nullptr && OfAnotherLibrary(*display)
+                 ? "check these by hand for the library whose header declares '" + display->Class + "'"
                  : "declare '" + key.second +
                        "' with its library's class in the sketch, or include only that library's "
                        "header"});

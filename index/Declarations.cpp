@@ -72,9 +72,11 @@ void TSketchIndex::ReadObject(std::size_t type) {
     if (!(Is(name + 1, "(") || Is(name + 1, ";") || Is(name + 1, "=") || Is(name + 1, "{") ||
           Is(name + 1, ",") || Is(name + 1, ")") || Is(name + 1, "[")))
         return;
+    declarations_.emplace_back(static_cast<std::uint32_t>(type), static_cast<std::uint32_t>(name));
     const std::string resolved = ResolveAlias(typeName);
     int arguments = -1;
     bool numberFirst = false;
+    bool numberLast = false;
     std::size_t open = name + 1;
     if (Is(open, "=") && Text(open + 1) == typeName)
         open += 2;
@@ -89,12 +91,15 @@ void TSketchIndex::ReadObject(std::size_t type) {
         if (values)
             arguments = static_cast<int>(args.size());
         numberFirst = values && !args.empty() && At(args[0].first).Kind == TTokenKind::Number;
+        numberLast = values && !args.empty() && args.back().second == args.back().first + 1 &&
+                     At(args.back().first).Kind == TTokenKind::Number;
     }
     if (name == type + 1 && Is(name + 1, ";") &&
         (type == 0 || Is(type - 1, ";") || Is(type - 1, "}") || Is(type - 1, "{")))
         arguments = 0; // "Type name;" as a statement of its own: the constructor without arguments
     const std::string key(Text(name));
-    auto [it, inserted] = objects_.try_emplace(key, TObject{resolved, arguments, numberFirst, false});
+    auto [it, inserted] =
+        objects_.try_emplace(key, TObject{resolved, arguments, numberFirst, numberLast, false});
     if (!inserted && it->second.Class != resolved) {
         bool known = false;
         for (const auto& library : LcdLibraries())
@@ -103,12 +108,13 @@ void TSketchIndex::ReadObject(std::size_t type) {
         for (const auto& library : LcdLibraries())
             knownBefore = knownBefore || HasClass(library, it->second.Class);
         if (known && !knownBefore)
-            it->second = {resolved, arguments, numberFirst, false};
+            it->second = {resolved, arguments, numberFirst, numberLast, false};
         else if (known)
             it->second.Conflict = true;
     } else if (!inserted && it->second.Arguments < 0) {
         it->second.Arguments = arguments;
         it->second.NumberFirst = numberFirst;
+        it->second.NumberLast = numberLast;
     }
 }
 

@@ -1,8 +1,9 @@
 // What the checker's rules read: the tokens of every file of a sketch, its declarations (arrays, display
-// objects, constants), its functions with their calls and loops, the library each display belongs to, and
-// the order in which the program reaches the display calls (setup() then loop(), through the sketch's own
-// functions). Each part is a file of index/: SketchIndex.cpp (tokens and preprocessor), ConstantValues.cpp,
-// Declarations.cpp, FunctionsAndCalls.cpp, DisplayLibraries.cpp, CallOrder.cpp.
+// objects, constants), its functions with their calls and loops, the display object each of a display's names
+// is, the library each display belongs to, and the order in which the program reaches the display calls
+// (setup() then loop(), through the sketch's own functions). Each part is a file of index/: SketchIndex.cpp
+// (tokens and preprocessor), ConstantValues.cpp, Declarations.cpp, FunctionsAndCalls.cpp,
+// DisplayLibraries.cpp, CallOrder.cpp.
 #pragma once
 
 #include "arduino/LcdLibraries.h"
@@ -81,8 +82,15 @@ struct TDisplay {
     std::string Class;                // as declared (aliases resolved); empty when not declared here
     int ConstructorArguments = -1;    // -1 unknown
     bool NumberFirstArgument = false; // the constructor's first argument is a number literal
+    bool NumberLastArgument = false;  // and its last
     std::vector<const TLcdLibraryInfo*> Candidates;
     std::string Why; // when there is not exactly one candidate: why the library cannot be told
+    // The display objects the program defines that this name is: its own name for an object; for another
+    // name of a display, the objects the program hands it (several where it is handed several). Empty where
+    // the object is not in the program's files, or what it is handed cannot be followed.
+    std::vector<std::string> Objects;
+    // The name that stands for the display: its one object, else its own name.
+    const std::string& Object() const { return Objects.size() == 1 ? Objects.front() : Name; }
 };
 
 enum class TEventKind { Start, Create, Position, Print };
@@ -152,8 +160,10 @@ public:
     // with createChar; nullptr for any other receiver.
     const TDisplay* DisplayOf(const TCall& call) const;
     const TDisplay* Display(std::string_view name) const;
-    // Whether any start method (begin, init) is called on the object anywhere, or on another name of its
-    // class (a reference parameter, a pointer) or of no known class.
+    // Whether a start method (begin, init) is called anywhere on the display: on its object or on any name
+    // that is that object, or on a name of its class whose object cannot be told. A display handed to
+    // another library's code ("Adapter adapter(&lcd);"), and a name whose object is not in the program,
+    // count as started: the program does not show their start, nor that there is none.
     bool StartedAnywhere(const TDisplay& display) const;
 
     // The value all of the display's candidate libraries agree on; nullopt when there is none or they
@@ -198,6 +208,12 @@ private:
     void MarkWrittenArrays();
     void ResolveDisplays();
     void FindConstructions();
+    using TObjectsByName = std::unordered_map<std::string_view, std::vector<std::string>>;
+    TObjectsByName FollowNames(std::set<std::string, std::less<>>& names);
+    void MarkHandedOut(const std::set<std::string, std::less<>>& names, TObjectsByName& objectsByName);
+    std::vector<const TLcdLibraryInfo*> Libraries(TDisplay& display,
+                                                  const std::set<std::string_view>& methods,
+                                                  const std::set<int>& beginArguments) const;
     void Walk();
     void WalkFunction(std::size_t f, std::vector<const TCall*>& via, std::vector<TEvent>& events,
                       std::vector<bool>& active) const;
@@ -238,6 +254,7 @@ private:
         std::string Class;
         int Arguments = -1;
         bool NumberFirst = false;
+        bool NumberLast = false;
         bool Conflict = false;
     };
 
@@ -253,12 +270,18 @@ private:
     std::unordered_map<std::string, std::int64_t> constants_;
     std::unordered_map<std::string, std::string> aliases_;
     std::unordered_map<std::string, TObject> objects_;
+    // Every "Type name" the declarations hold: the type's token and the name's, in the order of the files.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> declarations_;
     std::unordered_map<std::string, std::vector<TArray>> arrays_;
     std::vector<TFunction> functions_;
     std::vector<TCall> constructions_; // objects of the sketch's own classes declared outside functions
     std::unordered_map<std::string_view, std::size_t> functionByName_;
     std::map<std::string, TDisplay, std::less<>> displays_;
     std::unordered_set<std::string_view> started_; // receivers of begin()/init()
+    // Display objects started under any of their names, or handed to another library's code that may start
+    // them.
+    std::set<std::string, std::less<>> startedObjects_;
+    std::vector<std::string_view> usedOwnNames_; // names only some libraries' headers declare, as used
     std::vector<TRun> runs_;
     mutable std::optional<std::pair<std::string_view, std::int64_t>> bound_; // for ValueWith
 };

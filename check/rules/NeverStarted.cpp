@@ -44,17 +44,23 @@ bool ConstructorDoesNotStart(const TLcdLibraryInfo& library) {
 }
 
 void Run(const TSketchIndex& index, TReport& report) {
+    // One finding per display object, at the first createChar under any of its names (a helper's parameter
+    // handed two displays loads into each).
     std::map<std::string_view, const TCall*> firstCreate;
     for (const auto& function : index.Functions()) {
         for (const auto& call : function.Calls) {
-            if (index.IsCreate(call) && index.DisplayOf(call) != nullptr)
-                firstCreate.try_emplace(index.Text(call.Receiver), &call);
+            const TDisplay* display = index.DisplayOf(call);
+            if (!index.IsCreate(call) || display == nullptr)
+                continue;
+            for (const auto& object : display->Objects)
+                firstCreate.try_emplace(object, &call);
         }
     }
     for (const auto& [object, call] : firstCreate) {
-        const TDisplay& display = *index.DisplayOf(*call);
-        if (index.StartedAnywhere(display))
+        const TDisplay* objectDisplay = index.Display(object);
+        if (objectDisplay == nullptr || index.StartedAnywhere(*objectDisplay))
             continue;
+        const TDisplay& display = *objectDisplay;
         // The start methods of the libraries it can be: "lcd.init() or lcd.begin()".
         const std::string name(object);
         std::vector<std::string> starts;
@@ -75,7 +81,7 @@ void Run(const TSketchIndex& index, TReport& report) {
             "nothing starts '" + name + "': no " + any +
                 " anywhere in the sketch, and its library does not start the display in the constructor, so "
                 "the characters never reach it",
-            "call " + any + " in setup() before " + name + ".createChar");
+            "call " + any + " in setup() before " + index.CallText(*call));
     }
 }
 

@@ -59,7 +59,8 @@ void Run(const TSketchIndex& index, TReport& report) {
                 s.FromSetup = s.Create != nullptr;
         }
         for (const auto& event : run.Events) {
-            const std::string_view object = index.Text(event.Call->Receiver);
+            // The display under any of its names: a helper's parameter loads what setup() prints on.
+            const std::string_view object = index.DisplayOf(*event.Call)->Object();
             TState& s = state[object];
             if (event.Kind == TEventKind::Create) {
                 s = {&event, false};
@@ -70,7 +71,7 @@ void Run(const TSketchIndex& index, TReport& report) {
                 continue;
             }
             const TEvent& create = *s.Create;
-            const std::string name(object);
+            const std::string name(index.Text(event.Call->Receiver));
             const std::string after =
                 (s.FromSetup ? "setup()'s last " : "") +
                 (create.Via.empty() || s.FromSetup

@@ -1,7 +1,7 @@
-// unknown-library: a note, not a mistake: the display's library cannot be told from the sketch (a display
-// handed in as a template or a reference of an unknown class, or several libraries of one name), so the
-// rules that depend on the library are not applied to it. The report gathers it, one per file and display,
-// from the rules that stopped there.
+// unknown-library: a note, not a mistake: the display's library cannot be told from the sketch (a template
+// parameter, a class of no library known here or from a header that is none of theirs, or several libraries
+// of one name), so the rules that depend on the library are not applied to it. The report gathers it, one
+// per file and display, from the rules whose verdict on it depends on the library.
 #include "check/rules/CallFacts.h"
 
 extern const TCheckRuleInfo kRuleUnknownLibrary;

@@ -1,5 +1,6 @@
 // The sketch checker: the corpus of sketches with their exact findings, the rules' finer cases on small
 // fixtures, and input that is not C++ at all. tst_checkcommand checks the generated sketches.
+#include "arduino/Program.h"
 #include "check/Check.h"
 #include "glyphs/SourceReader.h"
 #include "index/IndexedGlyphs.h"
@@ -56,7 +57,8 @@ class TestCheck : public QObject {
 private slots:
     void corpus_data();
     void corpus();
-    void sketchFolderIsOneProgram();
+    void programs_data();
+    void programs();
     void eachRuleSwitchesOffAlone();
     void rules_data();
     void rules();
@@ -90,22 +92,38 @@ void TestCheck::corpus() {
     QCOMPARE(Formatted(Check(source, sketch.toStdString())), expected);
 }
 
-// The files of a sketch folder are one program: the display started in one tab, characters loaded by a
-// helper of another, arrays declared in a header.
-void TestCheck::sketchFolderIsOneProgram() {
-    const QString folder = kSketches + QStringLiteral("/folders/weather/");
+// The files of one program are read together: the display started in one tab and loaded by a helper of
+// another, arrays declared in a header, a display defined in one file and used in others through extern
+// and a parameter. Each folder of folders/ is a program, its main file (named after the folder) first.
+void TestCheck::programs_data() {
+    QTest::addColumn<QString>("folder");
+    const QStringList folders =
+        QDir(kSketches + QStringLiteral("/folders")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QVERIFY(!folders.isEmpty());
+    for (const auto& folder : folders)
+        QTest::newRow(folder.toUtf8().constData()) << folder;
+}
+
+void TestCheck::programs() {
+    QFETCH(QString, folder);
+    // The files as the build takes them (a sketch folder, a PlatformIO project), named from the sketches.
+    const QString base = kSketches + QStringLiteral("/");
+    std::string error;
+    const auto paths = ProgramFolderFiles((base + QStringLiteral("folders/") + folder).toStdString(), &error);
+    QVERIFY2(!paths.empty(), error.c_str());
     std::vector<QByteArray> texts;
-    std::vector<TSketchSource> files;
-    for (const char* name : {"weather.ino", "display.ino", "icons.h"}) {
-        texts.push_back(ReadAll(folder + QLatin1String(name)));
+    std::vector<std::string> names;
+    for (const auto& path : paths) {
+        texts.push_back(ReadAll(QString::fromStdString(path)));
+        names.push_back(path.substr(static_cast<std::size_t>(base.toStdString().size())));
         QVERIFY(!texts.back().isEmpty());
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
+    std::vector<TSketchSource> files;
+    for (std::size_t i = 0; i < names.size(); ++i)
         files.push_back(
-            {std::string("folders/weather/") + std::array{"weather.ino", "display.ino", "icons.h"}[i],
-             std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size()))});
-    QCOMPARE(Formatted(CheckSketch(files)),
-             QString::fromUtf8(ReadAll(kSketches + QStringLiteral("/folders/weather.expected"))));
+            {names[i], std::string_view(texts[i].constData(), static_cast<std::size_t>(texts[i].size()))});
+    QCOMPARE(Formatted(CheckSketch(files)), QString::fromUtf8(ReadAll(base + QStringLiteral("folders/") +
+                                                                      folder + QStringLiteral(".expected"))));
 }
 
 // Switching one rule off removes that rule's findings and no other.
@@ -516,10 +534,10 @@ void TestCheck::rules_data() {
         << hd + "const uint8_t a[8] PROGMEM = {0, 0, 0, 0, 0, 0, 0, 0};\n"
                 "void f() { lcd.begin(16, 2); lcd.createChar(0, (uint8_t*)a); lcd.createChar(1, (const "
                 "uint8_t*)a); }\n"
-                "LiquidCrystal_I2C i2c(0x27, 16, 2);\n"
+                "#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C i2c(0x27, 16, 2);\n"
                 "void g() { i2c.init(); i2c.createChar(0, (const unsigned char*)a); i2c.createChar(1, (const "
                 "char*)a); }\n"
-        << QStringList{"4:58 const-to-ram", "6:64 const-to-ram", "6:99 unknown-library (note)"};
+        << QStringList{"4:58 const-to-ram", "7:64 const-to-ram", "7:99 unknown-library (note)"};
 
     QTest::newRow("New-LiquidCrystal's pin map: write zero is ambiguous")
         << QByteArray("#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(0x27, 2, 1, 0, 4, 5, 6, 7, 3, "
@@ -548,11 +566,104 @@ void TestCheck::rules_data() {
     QTest::newRow("undeclared object, two libraries included")
         << QByteArray("#include <LiquidCrystal.h>\n#include <LiquidCrystal_I2C.h>\n"
                       "void f() { lcd.createChar(0, a); lcd.write(0); }\n")
-        << QStringList{"3:12 unknown-library (note)"};
+        << QStringList{"3:34 unknown-library (note)"};
     QTest::newRow("same name, two libraries")
         << QByteArray("LiquidCrystal lcd(1, 2, 3, 4, 5, 6);\nvoid g(hd44780_I2Cexp& lcd) { lcd.write(0); "
                       "lcd.createChar(0, a); }\n")
         << QStringList{"2:31 unknown-library (note)"};
+
+    // One display under any of its names: a reference, pointer or copy parameter, a member that holds or
+    // points to it, are the object the program hands them, with its library and its start.
+    const QByteArray newI2c =
+        "#include <LiquidCrystal_I2C.h>\nLiquidCrystal_I2C lcd(0x27, 2, 1, 0, 4, 5, 6, 7, 3, "
+        "POSITIVE);\n";
+    QTest::newRow("a reference parameter takes its object's library")
+        << i2c + "void bar(LiquidCrystal_I2C&, int);\nvoid setup() { lcd.init(); bar(lcd, 1); }\n"
+                 "void bar(LiquidCrystal_I2C& d, int) { d.write(0); }\n"
+        << QStringList{};
+    QTest::newRow("a pointer parameter takes its object's library")
+        << newI2c + "void bar(LiquidCrystal_I2C* d) { d->write(0); }\nvoid setup() { lcd.begin(16, 2); "
+                    "bar(&lcd); }\n"
+        << QStringList{"3:34 write-zero"};
+    QTest::newRow("a copy parameter takes its object's library")
+        << newI2c +
+               "void bar(LiquidCrystal_I2C d) { d.write(0); }\nvoid setup() { lcd.begin(16, 2); bar(lcd); }\n"
+        << QStringList{"3:33 write-zero"};
+    QTest::newRow("a reference member set in the constructor")
+        << newI2c + "struct Bar {\n  LiquidCrystal_I2C& lcd_;\n  Bar(LiquidCrystal_I2C& l) : lcd_(l), "
+                    "cells_{0} {}\n"
+                    "  void show() { lcd_.write(0); }\n  int cells_;\n};\nBar bar(lcd);\n"
+                    "void setup() { lcd.begin(16, 2); bar.show(); }\n"
+        << QStringList{"6:17 write-zero"};
+    QTest::newRow("a pointer member set through this")
+        << newI2c + "class Bar {\n  LiquidCrystal_I2C* display;\npublic:\n"
+                    "  void attach(LiquidCrystal_I2C& l) { this->display = &l; }\n"
+                    "  void show() { display->write(0); }\n};\nBar bar;\n"
+                    "void setup() { lcd.begin(16, 2); bar.attach(lcd); bar.show(); }\n"
+        << QStringList{"7:17 write-zero"};
+    QTest::newRow("a macro naming the display")
+        << newI2c + "#define LCD lcd\nvoid setup() { lcd.begin(16, 2); LCD.write(0); }\n"
+        << QStringList{"4:34 write-zero"};
+    QTest::newRow("a helper named like a library's method")
+        << i2c + "namespace ui {\nvoid print(LiquidCrystal_I2C& d) { d.createChar(0, a); d.home(); }\n}\n"
+                 "void setup() { Serial.print(9600); lcd.print(\"x\"); ui::print(lcd); }\n"
+        << QStringList{"4:36 never-started"};
+    QTest::newRow("loaded through a parameter, printed on the object")
+        << i2c + "void load(LiquidCrystal_I2C& d) { d.createChar(0, a); }\n"
+                 "void setup() { lcd.init(); load(lcd); lcd.print(\"x\"); }\n"
+        << QStringList{"4:39 print-after-create"};
+    QTest::newRow("one note for a display and its parameter")
+        << QByteArray(
+               "#include <ShiftedLCD.h>\nLiquidCrystal lcd(10);\nvoid bar(LiquidCrystal& d) { d.write(0); }\n"
+               "void setup() { lcd.begin(16, 2); bar(lcd); lcd.write(0); }\n")
+        << QStringList{"3:30 unknown-library (note)"};
+    QTest::newRow("a helper's parameter handed nothing here: its display is not in the program")
+        << i2c + "void load(LiquidCrystal_I2C& d) { d.createChar(0, a); d.home(); }\n"
+        << QStringList{};
+    QTest::newRow("handed two displays: each is judged")
+        << i2c + "LiquidCrystal_I2C other(0x26, 16, 2);\nvoid load(LiquidCrystal_I2C& d) { d.createChar(0, "
+                 "a); }\n"
+                 "void setup() { lcd.init(); load(lcd); load(other); }\n"
+        << QStringList{"4:35 never-started"};
+
+    // Only the display's own start counts: under any of its names, never another object's.
+    QTest::newRow("Serial.begin does not start the display")
+        << i2c + "void setup() { Serial.begin(9600); lcd.createChar(0, a); lcd.home(); }\n"
+        << QStringList{"3:36 never-started"};
+    QTest::newRow("Wire.begin and a clock's begin do not start the display")
+        << i2c + "RTC_DS1307 rtc;\nvoid setup() { Wire.begin(); rtc.begin(); lcd.createChar(0, a); "
+                 "lcd.home(); }\n"
+        << QStringList{"4:43 never-started"};
+    QTest::newRow("another display of the class started, not this one")
+        << i2c + "LiquidCrystal_I2C other(0x26, 16, 2);\n"
+                 "void setup() { other.init(); lcd.createChar(0, a); lcd.home(); }\n"
+        << QStringList{"4:30 never-started"};
+    QTest::newRow("started through a pointer parameter")
+        << i2c + "void start(LiquidCrystal_I2C* d) { d->init(); }\n"
+                 "void setup() { start(&lcd); lcd.createChar(0, a); lcd.home(); }\n"
+        << QStringList{};
+    QTest::newRow("started through a reference that cannot be followed: any of its class")
+        << i2c + "void start(LiquidCrystal_I2C& d) { d.init(); }\nvoid (*starter)(LiquidCrystal_I2C&) = "
+                 "start;\n"
+                 "void setup() { starter(lcd); lcd.createChar(0, a); lcd.home(); }\n"
+        << QStringList{};
+
+    QTest::newRow("handed to another library's object, which may start it")
+        << i2c + "int address() { return 0x20; }\nMenuAdapter adapter(address(), &lcd);\n"
+                 "void setup() { adapter.begin(); lcd.createChar(0, a); lcd.home(); }\n"
+        << QStringList{};
+
+    // The header decides the library, not the class's name; begin()'s arguments tell variants apart.
+    QTest::newRow("a LiquidCrystal of a header not in the table: no library rule")
+        << QByteArray("#include <SPI.h>\n#include <ShiftedLCD.h>\nLiquidCrystal lcd(10);\n"
+                      "void setup() { lcd.begin(16, 2); lcd.createChar(0, a); lcd.home(); lcd.write(0); }\n")
+        << QStringList{"4:68 unknown-library (note)"};
+    QTest::newRow("a number as the last constructor argument: not New-LiquidCrystal's, whose is a polarity")
+        << i2c + "void setup() { lcd.begin(16, 2); lcd.write(0); }\n"
+        << QStringList{};
+    QTest::newRow("begin() without arguments is fdebrabander's LiquidCrystal_I2C")
+        << i2c + "void setup() { lcd.begin(); lcd.createChar(0, a); lcd.home(); lcd.write(0); }\n"
+        << QStringList{};
 
     // The 5 x 10 font: rows from begin or the constructor, through a named constant.
     QTest::newRow("5x10 in the constructor")

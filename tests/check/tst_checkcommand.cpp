@@ -150,12 +150,12 @@ void TestCheckCommand::jsonHoldsEveryFinding() {
     const TRun result = RunCheck({"--format", "json", "bad-glyph.ino", "unknown-library.cpp", "clean.ino"});
     QCOMPARE(result.ExitCode, 2); // clean.ino does not exist
     // Given together, the two are one program: the sketch's LiquidCrystal_I2C.h names the library of the
-    // .cpp's 'screen', whose start is then looked for in both.
+    // .cpp's 'screen', declared in neither, so started wherever it is.
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(result.Out, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     const QJsonArray findings = document.array();
-    QCOMPARE(findings.size(), 6);
+    QCOMPARE(findings.size(), 5);
     const QJsonObject first = findings.first().toObject();
     QCOMPARE(first.value("file").toString(), QStringLiteral("bad-glyph.ino"));
     QCOMPARE(first.value("line").toInt(), 16);
