@@ -108,9 +108,11 @@ void TSketchIndex::ReadObject(std::size_t type) {
         for (const auto& library : LcdLibraries())
             knownBefore = knownBefore || HasClass(library, it->second.Class);
         if (known && !knownBefore)
-            it->second = {resolved, arguments, numberFirst, numberLast, false};
+            it->second = {resolved, arguments, numberFirst, numberLast, false, true};
         else if (known)
             it->second.Conflict = true;
+        else if (knownBefore)
+            it->second.OtherClass = true;
     } else if (!inserted && it->second.Arguments < 0) {
         it->second.Arguments = arguments;
         it->second.NumberFirst = numberFirst;

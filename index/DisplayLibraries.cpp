@@ -535,6 +535,8 @@ void TSketchIndex::ResolveDisplays() {
             begins.insert(beginArguments[other].begin(), beginArguments[other].end());
         }
         const auto object = objects_.find(name);
+        if (object != objects_.end())
+            display.OtherClass = object->second.OtherClass;
         if (object != objects_.end() && !object->second.Conflict) {
             display.Class = object->second.Class;
             display.ConstructorArguments = object->second.Arguments;

@@ -85,6 +85,9 @@ struct TDisplay {
     bool NumberLastArgument = false;  // and its last
     std::vector<const TLcdLibraryInfo*> Candidates;
     std::string Why; // when there is not exactly one candidate: why the library cannot be told
+    // Also declared with a class that no LCD library has: in another branch of an #if, the program's
+    // display may be another kind (an OLED), whose characters are no HD44780's.
+    bool OtherClass = false;
     // The display objects the program defines that this name is: its own name for an object; for another
     // name of a display, the objects the program hands it (several where it is handed several). Empty where
     // the object is not in the program's files, or what it is handed cannot be followed.
@@ -256,6 +259,7 @@ private:
         bool NumberFirst = false;
         bool NumberLast = false;
         bool Conflict = false;
+        bool OtherClass = false; // also declared with a class of no LCD library (another #if branch's)
     };
 
     std::string error_;

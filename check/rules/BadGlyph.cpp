@@ -132,6 +132,9 @@ void Run(const TSketchIndex& index, TReport& report) {
             if (!glyph || glyph->Flat || glyph->Array->Written || glyph->Array->Rows.empty() ||
                 ambiguous.contains(glyph->Array->Name))
                 continue;
+            // A display that may be another kind in another build: its rows are judged by its own rules.
+            const TDisplay* display = selfCall ? nullptr : index.DisplayOf(call);
+            const bool otherKind = display != nullptr && display->OtherClass;
             const TArray& array = *glyph->Array;
             const std::string declared =
                 "'" + array.Name + "' (" + index.Where(array.Token, glyph->Token) + ")";
@@ -165,7 +168,7 @@ void Run(const TSketchIndex& index, TReport& report) {
                                 "' 8 values (declare it [8] to have C fill the rest with 0)");
                     break;
                 }
-                for (std::size_t v = 0; v < values.size() && v < 8; ++v) {
+                for (std::size_t v = 0; v < values.size() && v < 8 && !otherKind; ++v) {
                     if (values[v] && (*values[v] < 0 || *values[v] > 31)) {
                         const auto token = ValueToken(index, array, r, v);
                         const std::string drawn =

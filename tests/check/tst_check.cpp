@@ -692,6 +692,12 @@ void TestCheck::rules_data() {
                  "const byte wifi[] = {0, 14, 17, 4, 10, 0, 4};\n#endif\n"
                  "void f() { lcd.createChar(0, (byte*)wifi); lcd.clear(); }\n"
         << QStringList{};
+    QTest::newRow("bad glyph: a display that is an OLED in another build")
+        << QByteArray("#include <LiquidCrystal.h>\n#if defined(USE_OLED)\nOledDisplay lcd(0x3c);\n#else\n"
+                      "LiquidCrystal lcd(12, 11, 5, 4, 3, 2);\n#endif\n"
+                      "const byte icon[8] = {0, 56, 68, 130, 0, 0, 0, 0};\n"
+                      "void setup() { lcd.begin(16, 2); lcd.createChar(0, (byte*)icon); lcd.clear(); }\n")
+        << QStringList{};
     QTest::newRow("bad glyph: a display class's own code, its array declared in the function")
         << QByteArray("void Panel::begin() {\n  uint8_t down[8] = {0, 0, 0, 0, 0x22, // 0100010\n"
                       "    0x14, 0x08, 0};\n  createChar(1, down);\n}\n"
