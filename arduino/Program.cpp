@@ -407,6 +407,19 @@ private:
             if (IsRegularFile(candidate))
                 return candidate;
         }
+        // <examples/shared/x.ino> from a sketch inside a library: the library's folder, above the sketch,
+        // is where the build looks. Only a path of folders is looked for so, which matches by chance nowhere.
+        if (!include.Quoted && include.Name.find('/') != std::string::npos) {
+            std::string folder = from;
+            for (int up = 0; up < 8; ++up) {
+                folder = Normal(Join(folder, ".."));
+                const std::string candidate = Normal(Join(folder, include.Name));
+                if (IsRegularFile(candidate))
+                    return candidate;
+                if (folder == "/" || folder.ends_with("/.."))
+                    break;
+            }
+        }
         if (search_.Libraries.empty())
             return std::nullopt;
         // A library of the project's own: lib/NAME/src/x.h or lib/NAME/x.h, whose sources are then built.
@@ -655,5 +668,27 @@ std::vector<TProgram> ProgramsOf(const std::vector<std::string>& paths, std::vec
             programs.push_back(std::move(one));
         }
     }
-    return programs;
+    // A file given that another program includes (a shared sketch that wrappers include) is part of that
+    // program, not one of its own: a program all of whose files another holds is left out.
+    std::vector<std::set<std::pair<dev_t, ino_t>>> identities;
+    for (const auto& program : programs) {
+        auto& files = identities.emplace_back();
+        for (const auto& path : program.Files) {
+            struct stat status {};
+            if (path != "-" && stat(path.c_str(), &status) == 0)
+                files.insert({status.st_dev, status.st_ino});
+        }
+    }
+    std::vector<TProgram> kept;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        bool inside = false;
+        for (std::size_t j = 0; j < programs.size() && !inside && !identities[i].empty(); ++j) {
+            inside = j != i && identities[j].size() > identities[i].size() &&
+                     std::includes(identities[j].begin(), identities[j].end(), identities[i].begin(),
+                                   identities[i].end());
+        }
+        if (!inside)
+            kept.push_back(std::move(programs[i]));
+    }
+    return kept;
 }

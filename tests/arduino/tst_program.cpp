@@ -99,6 +99,12 @@ void TestProgram::folder_data() {
                        "s/a.h: #include \"b.h\"\\n#include \"./a.h\"", "s/b.h: #include \"a.h\"",
                        "shared/font.ino: #include \"../s/s.ino\"", "shared/other.h"}
         << "s" << QStringList{"s/s.ino", "s/a.h", "s/b.h", "shared/font.ino"} << "";
+    QTest::newRow("an example of a library including the library's shared example")
+        << QStringList{"lib/examples/io/demo/demo.ino: #include <examples/shared/demo.ino>\n#include "
+                       "<hd44780.h>",
+                       "lib/examples/shared/demo.ino", "lib/hd44780.h"}
+        << "lib/examples/io/demo"
+        << QStringList{"lib/examples/io/demo/demo.ino", "lib/examples/shared/demo.ino"} << "";
     QTest::newRow("includes that the preprocessor leaves out")
         << QStringList{"s/s.ino: // #include \"../x/c.h\"\\n/* #include \"../x/d.h\"\\n*/\\n#if 0\\n"
                        "#include \"../x/e.h\"\\n#else\\n#include \"../x/f.h\"\\n#endif\\n#include <../x/g.h>",
@@ -154,6 +160,10 @@ void TestProgram::programs_data() {
         << QStringList{"k/k.ino", "k/b.ino", "p/platformio.ini", "p/src/main.cpp", "p/src/x.cpp", "loose.h"}
         << QStringList{"k/b.ino", "p/src/main.cpp", "-", "loose.h", "k/k.ino", "p/src/x.cpp"}
         << QStringList{"k/b.ino k/k.ino", "p/src/main.cpp p/src/x.cpp", "-", "loose.h"};
+    QTest::newRow("a shared sketch given beside the wrapper that includes it")
+        << QStringList{"wrap/wrap.ino: #include \"../shared/shared.ino\"", "shared/shared.ino: " + setup}
+        << QStringList{"wrap/wrap.ino", "shared/shared.ino"}
+        << QStringList{"wrap/wrap.ino shared/shared.ino"};
     QTest::newRow("one file by two names") << QStringList{"a.h: #include \"./b.h\"", "b.h"}
                                            << QStringList{"a.h", "b.h", "./a.h"} << QStringList{"a.h b.h"};
 }
