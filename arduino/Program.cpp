@@ -577,6 +577,17 @@ std::vector<std::string> ProgramFolderFiles(const std::string& dir, std::string*
         }
         search = SearchOf(*project);
         program.Files = SourcesUnder(project->Sources);
+    } else if (const auto above =
+                   SketchFolderFiles(dir, nullptr).empty() ? ProjectAbove(Join(dir, "-")) : std::nullopt) {
+        // A folder of a PlatformIO project (its src/, a folder of it): its sources, with the project's
+        // folders to include from.
+        search = SearchOf(*above);
+        program.Files = SourcesUnder(dir);
+        if (program.Files.empty()) {
+            if (error)
+                *error = "'" + dir + "' holds no source file";
+            return {};
+        }
     } else {
         program.Files = SketchFolderFiles(dir, error);
         if (program.Files.empty())

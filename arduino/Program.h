@@ -24,9 +24,9 @@ struct TPlatformIoProject {
 std::optional<TPlatformIoProject> PlatformIoProject(const std::string& dir);
 
 // The files of the program a folder holds: a PlatformIO project (every source under its source folder,
-// then what those include from its header folder and its own libraries), else an Arduino sketch folder
-// (SketchFolderFiles), each with the files its local includes reach. Empty, with *error set (when given),
-// for a folder that cannot be read or holds neither.
+// then what those include from its header folder and its own libraries), a folder inside one (its src/:
+// the sources under it), else an Arduino sketch folder (SketchFolderFiles), each with the files its local
+// includes reach. Empty, with *error set (when given), for a folder that cannot be read or holds none.
 std::vector<std::string> ProgramFolderFiles(const std::string& dir, std::string* error);
 
 // The programs a command line's paths make: each folder is one (ProgramFolderFiles); the files of one

@@ -118,6 +118,9 @@ void TestProgram::folder_data() {
         << QStringList{"s/s.ino: #include \"LiquidCrystal_I2C.h\"", "s/LiquidCrystal_I2C.h",
                        "s/LiquidCrystal_I2C.cpp", "s/icons.h"}
         << "s" << QStringList{"s/s.ino", "s/LiquidCrystal_I2C.h", "s/icons.h"} << "";
+    QTest::newRow("the source folder of a PlatformIO project")
+        << QStringList{kIni, "src/main.cpp: #include <icons.h>", "include/icons.h"} << "src"
+        << QStringList{"src/main.cpp", "include/icons.h"} << "";
     QTest::newRow("a link back up is followed once")
         << QStringList{kIni, "src/main.cpp", "src/loop -> ..", "src/deeper/x.cpp"} << "."
         << QStringList{"src/deeper/x.cpp", "src/main.cpp"} << "";
