@@ -41,9 +41,10 @@ std::string RuleList() {
         line.pop_back();
         text += line + "\n";
     }
-    text += "A program is what the build compiles: a sketch folder, a PlatformIO project, or the\n"
-            "files given together, with every file their local #includes reach. A note (not a warning)\n"
-            "says that rules were not applied because the display's library cannot be told.\n"
+    text += "A program is what the build compiles: a sketch folder, a PlatformIO project, or\n"
+            "the files given together, with every file their local #includes reach.\n"
+            "A note (not a warning) says that rules were not applied because the display's\n"
+            "library cannot be told.\n"
             "Exit status: 0 nothing found, 1 warnings, 2 unreadable file or usage error.";
     return text;
 }

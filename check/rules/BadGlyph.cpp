@@ -18,7 +18,8 @@ void Run(const TSketchIndex& index, TReport& report);
 extern const TCheckRuleInfo kRuleBadGlyph;
 const TCheckRuleInfo kRuleBadGlyph{
     .Name = "bad-glyph",
-    .Summary = "an array shorter than the 8 bytes createChar reads; a row above 31 (a note)",
+    .Summary = "an array shorter than the 8 bytes createChar reads; a row drawn wider than 5 dots; a row "
+               "above 31 (a note)",
     .CannotSee = "arrays passed through a pointer",
     .Mistake = R"(#include <LiquidCrystal.h>
 LiquidCrystal lcd(12, 11, 5, 4, 3, 2);
