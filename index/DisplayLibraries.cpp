@@ -346,6 +346,8 @@ TSketchIndex::TObjectsByName TSketchIndex::FollowNames(std::set<std::string, std
         std::sort(naming.Sources.begin(), naming.Sources.end());
         naming.Sources.erase(std::unique(naming.Sources.begin(), naming.Sources.end()), naming.Sources.end());
     }
+    // The names to follow, kept for as long as what is found (views of them) is: the set itself grows.
+    const std::set<std::string, std::less<>> toFollow(names.begin(), names.end());
     using TObjects = std::optional<std::set<std::string_view>>;
     std::unordered_map<std::string_view, TObjects> resolved;
     std::set<std::string_view> visiting;
@@ -389,7 +391,7 @@ TSketchIndex::TObjectsByName TSketchIndex::FollowNames(std::set<std::string, std
         return result;
     };
     std::unordered_map<std::string_view, std::vector<std::string>> objectsByName;
-    for (const auto& name : std::set(names)) {
+    for (const auto& name : toFollow) {
         bool partial = false;
         const auto objects = objectsOf(name, 0, partial);
         auto& list = objectsByName[std::string_view(*names.find(name))];
