@@ -1,11 +1,13 @@
 // Any bytes as a sketch for the checker: it ends, every finding points into the text in order, the
 // findings format, and a rule switched off reports nothing. The characters that show reads through the
-// same index: rows of 0-31, each at a line of the text.
+// same index: rows of 0-31, each at a line of the text. The same bytes as two files of one program (split at
+// a line), whose macros stand in each other: every finding at a line of its own file.
 #include "check/Check.h"
 #include "glyphs/SourceReader.h"
 #include "index/IndexedGlyphs.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,6 +39,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (glyph.Where.Line < 1 || glyph.Where.Line > lines || glyph.Rows.size() != kShortGlyphRows ||
             std::any_of(glyph.Rows.begin(), glyph.Rows.end(), [](auto row) { return row > kRowMask; }))
             std::abort();
+    }
+    if (const auto split = text.find('\n', size / 2); split != std::string_view::npos) {
+        const std::array files{TSketchSource{"a.ino", text.substr(0, split + 1)},
+                               TSketchSource{"b.h", text.substr(split + 1)}};
+        for (const auto& finding : CheckSketch(files)) {
+            const auto& file = finding.Where.File == "a.ino" ? files[0] : files[1];
+            const auto fileLines = static_cast<int>(std::count(file.Text.begin(), file.Text.end(), '\n')) + 1;
+            if (finding.Where.Line < 1 || finding.Where.Line > fileLines || FormatFinding(finding).empty())
+                std::abort();
+        }
+        const TSketchIndex index(files);
+        TReadResult second =
+            ReadSourceArrays(files[1].Text, "b.h", TSourceReadOptions{kShortGlyphRows, true});
+        if (index.Error().empty())
+            AddIndexedGlyphs(second, index, "b.h", true);
+        for (const auto& glyph : second.Set.Glyphs) {
+            if (glyph.Rows.size() != kShortGlyphRows ||
+                std::any_of(glyph.Rows.begin(), glyph.Rows.end(), [](auto row) { return row > kRowMask; }))
+                std::abort();
+        }
     }
     if (!findings.empty()) {
         TCheckOptions options;

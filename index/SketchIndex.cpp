@@ -78,6 +78,9 @@ const TSketchIndex::TFileRange& TSketchIndex::FileRangeOf(std::size_t token) con
 }
 
 const std::string& TSketchIndex::FileOf(std::size_t token) const {
+    // A word of another file's macro is where that file has it: its line and column are that file's.
+    if (token < toks_.size() && toks_[token].Source != 0 && toks_[token].Source <= files_.size())
+        return files_[toks_[token].Source - 1].Name;
     return FileRangeOf(token).Name;
 }
 
