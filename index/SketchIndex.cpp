@@ -268,6 +268,8 @@ void TSketchIndex::ReadFile(const TSketchSource& file) {
             continue;
         const auto [name, rest] = DirectiveParts(token.Text);
         const std::vector<TToken> words = Tokenize(rest);
+        if (name == "define" && rest.find("createChar") != std::string_view::npos)
+            loadsInMacro_ = true;
         if (name == "include") {
             const auto open = rest.find_first_of("<\"");
             const auto close = open == std::string_view::npos ? open : rest.find_first_of(">\"", open + 1);

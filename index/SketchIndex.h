@@ -185,6 +185,8 @@ public:
     }
 
     bool IsCreate(const TCall& call) const { return !call.Plain && IsCreateMethod(Text(call.Method)); }
+    // A macro loads characters (#define LOAD(n, a) lcd.createChar(n, a)): loads the index does not see.
+    bool LoadsInMacro() const { return loadsInMacro_; }
 
     // "lcd.createChar"
     std::string CallText(const TCall& call) const;
@@ -268,6 +270,7 @@ private:
     static constexpr std::uint32_t kUnmatched = UINT32_MAX;
     std::vector<std::uint32_t> match_;
     std::vector<std::string_view> texts_; // of every file given, by number
+    bool loadsInMacro_ = false;
     // Brace-list macros of every file of the program, by name: they stand where the name is used.
     std::unordered_map<std::string_view, TBraceMacro> braceMacros_;
     std::set<std::string, std::less<>> included_; // header file names, no folder

@@ -2,9 +2,9 @@
 // program loads that slot: the display shows whatever character RAM holds there, garbage at power-on or a
 // character the program meant for nothing. The slots loaded are every createChar's, through the program's
 // own functions (a loader called with the slot as an argument) and counted loops. Precision comes first:
-// a slot computed at run time, a loader called from where its arguments cannot be read, a display handed
-// to code the program does not hold (a library's object that may load characters of its own) or the
-// 5 x 10 font leaves the rule silent for the whole program.
+// a slot computed at run time, a loader called from where its arguments cannot be read, a load inside a
+// macro, a display handed to code the program does not hold (a library's object that may load characters
+// of its own) or the 5 x 10 font leaves the rule silent for the whole program.
 #include "check/rules/CallFacts.h"
 
 #include <algorithm>
@@ -201,7 +201,7 @@ void Run(const TSketchIndex& index, TReport& report) {
             }
         }
     }
-    if (!creates || HandedOn(index, displays))
+    if (!creates || index.LoadsInMacro() || HandedOn(index, displays))
         return;
     // The 5 x 10 font, asked for in a call on the display (begin(16, 1, LCD_5x10DOTS)): 4 slots, read
     // otherwise.

@@ -722,6 +722,10 @@ void TestCheck::rules_data() {
         << lcl + "void f() { lcd.begin(16, 1, LCD_5x10DOTS); lcd.createChar(0, g); lcd.clear(); "
                  "lcd.write(1); }\n"
         << QStringList{};
+    QTest::newRow("unloaded slot: a load inside a macro")
+        << lcl + "#define LOAD(n, a) lcd.createChar(n, a)\n"
+                 "void f() { lcd.createChar(0, g); LOAD(3, g); lcd.clear(); lcd.write(3); }\n"
+        << QStringList{};
     QTest::newRow("unloaded slot: nothing loaded at all") << lcl + "void f() { lcd.write(3); }\n"
                                                           << QStringList{};
 
