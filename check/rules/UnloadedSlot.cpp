@@ -203,6 +203,20 @@ void Run(const TSketchIndex& index, TReport& report) {
     }
     if (!creates || index.LoadsInMacro() || HandedOn(index, displays))
         return;
+    // A load written where no function of the program holds it (a lambda at file level): out of sight.
+    std::size_t seen = 0;
+    std::size_t written = 0;
+    for (const auto& function : index.Functions())
+        seen +=
+            static_cast<std::size_t>(std::count_if(function.Calls.begin(), function.Calls.end(),
+                                                   [&](const TCall& call) { return index.IsCreate(call); }));
+    for (std::size_t k = 1; k + 1 < index.Size(); ++k) {
+        if (index.IsIdentifier(k) && IsCreateMethod(index.Text(k)) && index.Is(k + 1, "(") &&
+            (index.Is(k - 1, ".") || index.Is(k - 1, "->")))
+            ++written;
+    }
+    if (written > seen)
+        return;
     // The 5 x 10 font, asked for in a call on the display (begin(16, 1, LCD_5x10DOTS)): 4 slots, read
     // otherwise.
     for (const auto& function : index.Functions()) {

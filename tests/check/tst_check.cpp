@@ -726,6 +726,10 @@ void TestCheck::rules_data() {
         << lcl + "#define LOAD(n, a) lcd.createChar(n, a)\n"
                  "void f() { lcd.createChar(0, g); LOAD(3, g); lcd.clear(); lcd.write(3); }\n"
         << QStringList{};
+    QTest::newRow("unloaded slot: a load in a lambda at file level")
+        << lcl + "auto loadBell = [] { lcd.createChar(3, g); };\n"
+                 "void f() { lcd.createChar(0, g); loadBell(); lcd.clear(); lcd.write(3); }\n"
+        << QStringList{};
     QTest::newRow("unloaded slot: nothing loaded at all") << lcl + "void f() { lcd.write(3); }\n"
                                                           << QStringList{};
 
