@@ -20,23 +20,6 @@ private slots:
 
 namespace {
 
-// Each entry "PATH" (a line naming itself) or "PATH: TEXT" ("\n" in TEXT for a line break), under the
-// temporary folder; "PATH -> TARGET" makes a link.
-void Make(const QString& root, const QStringList& files) {
-    for (const auto& file : files) {
-        const auto link = file.indexOf(" -> ");
-        const auto colon = file.indexOf(": ");
-        const QString path = link >= 0 ? file.left(link) : colon >= 0 ? file.left(colon) : file;
-        QVERIFY(QDir(root).mkpath(QFileInfo(root + '/' + path).path()));
-        if (link >= 0) {
-            QVERIFY(QFile::link(file.mid(link + 4), root + '/' + path));
-            continue;
-        }
-        const QString text = colon >= 0 ? file.mid(colon + 2).replace("\\n", "\n") : "// " + path;
-        WriteBytes(root + '/' + path, text.toUtf8() + '\n');
-    }
-}
-
 QStringList Under(const QString& root, const std::vector<std::string>& paths) {
     QStringList found;
     for (const auto& path : paths) {
@@ -138,7 +121,7 @@ void TestProgram::folder() {
     QFETCH(QString, error);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    Make(root.path(), files);
+    MakeTree(root.path(), files);
     std::string why;
     const auto found = ProgramFolderFiles((root.path() + '/' + folder).toStdString(), &why);
     QCOMPARE(Under(root.path(), found).join(", "), order.join(", "));
@@ -177,7 +160,7 @@ void TestProgram::programs() {
     QFETCH(QStringList, programs);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    Make(root.path(), files);
+    MakeTree(root.path(), files);
     std::vector<std::string> paths;
     for (const auto& path : given)
         paths.push_back(path == "-" ? "-" : (root.path() + '/' + path).toStdString());
@@ -193,7 +176,7 @@ void TestProgram::programs() {
 void TestProgram::fileOfAProjectGivenAlone() {
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    Make(root.path(), {"p/platformio.ini", "p/src/main.cpp: #include <icons.h>", "p/include/icons.h"});
+    MakeTree(root.path(), {"p/platformio.ini", "p/src/main.cpp: #include <icons.h>", "p/include/icons.h"});
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(root.path() + "/p/src"));
     std::vector<std::string> errors;

@@ -14,18 +14,6 @@ private slots:
     void folderOf();
 };
 
-namespace {
-
-// Each file (a path under the temporary folder, "/" between folders) written with a line of text.
-void Make(const QString& root, const QStringList& files) {
-    for (const auto& file : files) {
-        QVERIFY(QDir(root).mkpath(QFileInfo(root + '/' + file).path()));
-        WriteBytes(root + '/' + file, "// " + file.toUtf8() + '\n');
-    }
-}
-
-} // namespace
-
 void TestSketchFolder::files_data() {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("folder");    // as given, under the temporary folder
@@ -62,7 +50,7 @@ void TestSketchFolder::files() {
     QFETCH(QString, error);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    Make(root.path(), files);
+    MakeTree(root.path(), files);
     std::string why;
     QStringList found;
     for (const auto& path : SketchFolderFiles((root.path() + '/' + folder).toStdString(), &why))
@@ -99,7 +87,7 @@ void TestSketchFolder::folderOf() {
     QFETCH(QString, folder);
     QTemporaryDir root;
     QVERIFY(root.isValid());
-    Make(root.path(), files);
+    MakeTree(root.path(), files);
     const std::string path = file == "-" ? "-" : (root.path() + '/' + file).toStdString();
     const auto found = SketchFolderOf(path);
     QCOMPARE(found.has_value(), !folder.isEmpty());
